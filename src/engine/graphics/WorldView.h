@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Decal.h"
+#include "engine/graphics/Lens.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/Surface.h"
+#include "engine/graphics/Water.h"
+
+namespace engine {
+
+/// One mesh at one place.
+struct MeshDraw {
+    SharedMesh mesh;
+    Matrix model{1};
+    Surface surface;
+    MeshPose pose;
+};
+
+/// All that one lens sees of a world, as plain values, listed in the order in which it is drawn.
+struct WorldView {
+    Lens lens;
+    Water water;
+    Color background = kClear;
+    float time = 0;          // seconds; moves the caustics, the kelp and the chevrons
+    float outlineScale = 1;  // 1 where the picture's height stands for 1920 design pixels
+
+    std::vector<MeshDraw> meshes;
+    std::vector<MeshDraw> floors;  // only their mesh and their place count
+    std::vector<Decal> decals;     // hidden by meshes in front of them
+    std::vector<Decal> overlays;   // over everything
+
+    /// Adds the blob shadow of something at `position`. `right` and `forward` are its half width and length.
+    void AddShadow(Vector3 position, Vector3 right, Vector3 forward, float opacity = 1);
+};
+
+}  // namespace engine
