@@ -1,0 +1,10 @@
+#include "art/RegisterArt.h"
+
+#include "engine/content/Registry.h"
+
+namespace minnow {
+
+void RegisterArt([[maybe_unused]] engine::Registry& registry) {
+}
+
+}  // namespace minnow

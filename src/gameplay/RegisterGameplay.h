@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+namespace minnow {
+
+/// Makes the classes of this layer known to content.
+void RegisterGameplay(engine::Registry& registry);
+
+}  // namespace minnow
