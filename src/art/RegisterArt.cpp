@@ -4,7 +4,6 @@
 
 namespace minnow {
 
-void RegisterArt([[maybe_unused]] engine::Registry& registry) {
-}
+void RegisterArt([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace minnow

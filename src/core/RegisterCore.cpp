@@ -4,7 +4,6 @@
 
 namespace minnow {
 
-void RegisterCore([[maybe_unused]] engine::Registry& registry) {
-}
+void RegisterCore([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace minnow

@@ -4,7 +4,6 @@
 
 namespace minnow {
 
-void RegisterFlow([[maybe_unused]] engine::Registry& registry) {
-}
+void RegisterFlow([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace minnow

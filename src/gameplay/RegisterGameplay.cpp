@@ -4,7 +4,6 @@
 
 namespace minnow {
 
-void RegisterGameplay([[maybe_unused]] engine::Registry& registry) {
-}
+void RegisterGameplay([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace minnow

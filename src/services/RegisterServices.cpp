@@ -4,7 +4,6 @@
 
 namespace minnow {
 
-void RegisterServices([[maybe_unused]] engine::Registry& registry) {
-}
+void RegisterServices([[maybe_unused]] engine::Registry& registry) {}
 
 }  // namespace minnow

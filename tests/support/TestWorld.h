@@ -65,7 +65,7 @@ public:
     Registry registry;
     HeadlessHost host;
     float frameTime = 1.0f / 60;
-    std::uint64_t seed = 1;         // of the next `Restart`
+    std::uint64_t seed = 1;        // of the next `Restart`
     std::vector<std::string> log;  // every line, of any level
 
 private:

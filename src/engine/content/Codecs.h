@@ -146,7 +146,9 @@ consteval Codec MakeCodec() {
         Coding<T>::Copy(*static_cast<const T*>(from), *static_cast<T*>(to), remap);
     };
     if constexpr (requires { &Coding<T>::ReadAbsent; }) {
-        codec.readAbsent = [](const Reader& parent, const char* key, void*) { Coding<T>::ReadAbsent(parent, key); };
+        codec.readAbsent = [](const Reader& parent, const char* key, void*) {
+            Coding<T>::ReadAbsent(parent, key);
+        };
     } else if constexpr (Described<T> && !ReadsItself<T>) {
         codec.readAbsent = [](const Reader& parent, const char* key, void* value) {
             parent.MissFields(key, ClassOf<T>(), value);

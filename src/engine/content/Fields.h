@@ -55,7 +55,8 @@ public:
 
     /// An invariant, tested once everything is loaded. `complain` says what is wrong, or gives an empty text.
     void Check(std::string (*complain)(const T&)) {
-        _info.checks.push_back([complain](const void* self) { return complain(*static_cast<const T*>(self)); });
+        _info.checks.push_back(
+            [complain](const void* self) { return complain(*static_cast<const T*>(self)); });
     }
 
     void Check(bool (*holds)(const T&), const char* complaint) {
@@ -115,11 +116,21 @@ void InheritedContact(void (Component::*)(Collider&));
 
 template <class T>
 consteval std::uint8_t HooksOf() {
-    const bool frame = requires { Inherited(&T::OnFrame); };
-    const bool lateFrame = requires { Inherited(&T::OnLateFrame); };
-    const bool physicsStep = requires { Inherited(&T::OnPhysicsStep); };
-    const bool firstFrame = requires { Inherited(&T::OnFirstFrame); };
-    const bool contact = requires { InheritedContact(&T::OnContactEnter), InheritedContact(&T::OnContactExit); };
+    const bool frame = requires {
+        Inherited(&T::OnFrame);
+    };
+    const bool lateFrame = requires {
+        Inherited(&T::OnLateFrame);
+    };
+    const bool physicsStep = requires {
+        Inherited(&T::OnPhysicsStep);
+    };
+    const bool firstFrame = requires {
+        Inherited(&T::OnFirstFrame);
+    };
+    const bool contact = requires {
+        InheritedContact(&T::OnContactEnter), InheritedContact(&T::OnContactExit);
+    };
     return !frame << kFrameHook | !lateFrame << kLateFrameHook | !physicsStep << kPhysicsStepHook |
            !firstFrame << kFirstFrameHook | !contact << kContactHook;
 }

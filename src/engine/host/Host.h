@@ -37,7 +37,9 @@ public:
     virtual std::optional<HostEvent> PollEvent() = 0;
     virtual Screen screen() const = 0;
     virtual std::chrono::system_clock::time_point utcNow() const { return std::chrono::system_clock::now(); }
-    virtual std::chrono::steady_clock::time_point steadyNow() const { return std::chrono::steady_clock::now(); }
+    virtual std::chrono::steady_clock::time_point steadyNow() const {
+        return std::chrono::steady_clock::now();
+    }
 
     Devices devices;
     std::filesystem::path contentFolder;

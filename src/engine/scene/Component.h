@@ -87,7 +87,8 @@ private:
     enum class Reach { Self, Parents, Children };
 
     /// With `all`, collects every match there instead of stopping at the first.
-    void* Find(const TypeQuery& query, Reach reach, bool includeInactive, std::vector<void*>* all = nullptr) const;
+    void* Find(const TypeQuery& query, Reach reach, bool includeInactive,
+               std::vector<void*>* all = nullptr) const;
 
     template <class T>
     std::vector<Ref<T>> FindAll(Reach reach, bool includeInactive) const {

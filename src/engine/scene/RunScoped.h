@@ -15,7 +15,8 @@ void* RunScopedValue(std::size_t typeNumber, void* (*create)(), void (*destroy)(
 template <class T>
 T& RunScoped() {
     return *static_cast<T*>(detail::RunScopedValue(
-        TypeNumber<T>(), []() -> void* { return new T(); }, [](void* value) { delete static_cast<T*>(value); }));
+        TypeNumber<T>(), []() -> void* { return new T(); },
+        [](void* value) { delete static_cast<T*>(value); }));
 }
 
 }  // namespace engine
