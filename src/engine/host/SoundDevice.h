@@ -12,6 +12,7 @@ public:
 
     /// From 0, silent, to 1, as recorded.
     virtual void SetGain(float gain) = 0;
+    virtual bool finished() const = 0;
 };
 
 /// The host's loudspeaker.
