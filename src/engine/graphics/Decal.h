@@ -29,7 +29,7 @@ struct Decal {
     DecalKind kind = DecalKind::Flat;
     std::array<Vector3, 4> corners;  // bottom left, top left, top right, bottom right
     std::array<Color, 4> colors;     // of each corner
-    Color innerColor;                // a disc's colour at its inner edge
+    Color innerColor;  // a disc at its inner edge; of a zone or a lane, only its alpha: that of the whole
     Vector3 shape;
     Vector3 dashes;  // how many (0 for a solid stroke), share of each that is gap, offset in dashes
 

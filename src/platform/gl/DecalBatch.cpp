@@ -1,0 +1,50 @@
+#include "platform/gl/DecalBatch.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+#include "platform/gl/MeshBuffers.h"
+
+namespace engine {
+
+DecalBatch::DecalBatch() {
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    DeclareAttribute(0, 3, offsetof(Vertex, position), sizeof(Vertex));
+    DeclareAttribute(1, 2, offsetof(Vertex, uv), sizeof(Vertex));
+    DeclareAttribute(2, 4, offsetof(Vertex, color), sizeof(Vertex));
+    DeclareAttribute(3, 4, offsetof(Vertex, shape), sizeof(Vertex));
+    DeclareAttribute(4, 4, offsetof(Vertex, innerColor), sizeof(Vertex));
+    DeclareAttribute(5, 3, offsetof(Vertex, dashes), sizeof(Vertex));
+}
+
+DecalBatch::~DecalBatch() {
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_buffer);
+}
+
+void DecalBatch::Draw(std::span<const Decal> decals, DrawCounts& counts) {
+    if (decals.empty()) {
+        return;
+    }
+    static const std::array<Vector2, 4> kCornerUvs{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    _vertices.clear();
+    for (const Decal& decal : decals) {
+        const Vector4 shape{static_cast<float>(decal.kind), decal.shape};
+        for (const int corner : {0, 1, 2, 0, 2, 3}) {
+            _vertices.push_back({decal.corners[corner], kCornerUvs[corner], decal.colors[corner], shape,
+                                 decal.innerColor, decal.dashes});
+        }
+    }
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_vertices))), _vertices.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
+    counts.AddCall(_vertices.size() / 3);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "platform/gl/MeshBuffers.h"
+
+#include <cstddef>
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+
+void DeclareAttribute(unsigned location, int floats, std::size_t offset, std::size_t vertexSize) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vertexSize),
+                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+MeshBuffers::MeshBuffers(const Mesh& mesh) {
+    const std::span<const MeshVertex> vertices = mesh.vertices();
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> bare;
+    for (std::size_t first = 0; first < mesh.indices().size(); first += 3) {
+        const auto triangle = mesh.indices().subspan(first, 3);
+        const bool outlined =
+            std::ranges::any_of(triangle, [&](std::uint32_t index) { return vertices[index].outline > 0; });
+        std::ranges::copy(triangle, std::back_inserter(outlined ? indices : bare));
+    }
+    _hullIndexCount = static_cast<int>(indices.size());
+    indices.insert(indices.end(), bare.begin(), bare.end());
+    _indexCount = static_cast<int>(indices.size());
+
+    glGenVertexArrays(1, &_vertexArray);
+    glBindVertexArray(_vertexArray);
+    glGenBuffers(1, &_indices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(indices))), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &_vertices);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STATIC_DRAW);
+
+    DeclareAttribute(0, 3, offsetof(MeshVertex, position), sizeof(MeshVertex));
+    DeclareAttribute(1, 3, offsetof(MeshVertex, normal), sizeof(MeshVertex));
+    DeclareAttribute(2, 3, offsetof(MeshVertex, color), sizeof(MeshVertex));
+    DeclareAttribute(3, 3, offsetof(MeshVertex, mark), sizeof(MeshVertex));
+    DeclareAttribute(4, 4, offsetof(MeshVertex, paint), sizeof(MeshVertex));
+    DeclareAttribute(5, 3, offsetof(MeshVertex, shutPosition), sizeof(MeshVertex));
+    DeclareAttribute(6, 2, offsetof(MeshVertex, outline), sizeof(MeshVertex));
+}
+
+MeshBuffers::~MeshBuffers() {
+    glDeleteVertexArrays(1, &_vertexArray);
+    glDeleteBuffers(1, &_vertices);
+    glDeleteBuffers(1, &_indices);
+}
+
+void MeshBuffers::DrawFirst(int indexCount, DrawCounts& counts) const {
+    if (indexCount > 0) {
+        glBindVertexArray(_vertexArray);
+        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        counts.AddCall(indexCount / 3);
+    }
+}
+
+}  // namespace engine

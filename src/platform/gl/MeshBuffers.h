@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/graphics/Mesh.h"
+#include "platform/gl/DrawCounts.h"
+
+namespace engine {
+
+/// A mesh's copy on the GPU.
+class MeshBuffers {
+public:
+    explicit MeshBuffers(const Mesh& mesh);
+    MeshBuffers(const MeshBuffers&) = delete;
+    MeshBuffers& operator=(const MeshBuffers&) = delete;
+    ~MeshBuffers();
+
+    void Draw(DrawCounts& counts) const { DrawFirst(_indexCount, counts); }
+    /// Draws only the triangles that have an outline.
+    void DrawHull(DrawCounts& counts) const { DrawFirst(_hullIndexCount, counts); }
+
+private:
+    void DrawFirst(int indexCount, DrawCounts& counts) const;
+
+    unsigned _vertexArray = 0;
+    unsigned _vertices = 0;
+    unsigned _indices = 0;  // the outlined triangles come first
+    int _indexCount = 0;
+    int _hullIndexCount = 0;
+};
+
+/// Says that a vertex shader's input `location` is the floats at `offset` in each vertex of the bound buffer.
+void DeclareAttribute(unsigned location, int floats, std::size_t offset, std::size_t vertexSize);
+
+}  // namespace engine

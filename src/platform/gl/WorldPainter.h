@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/graphics/WorldView.h"
+#include "platform/gl/DecalBatch.h"
+#include "platform/gl/GpuCopies.h"
+#include "platform/gl/MeshBuffers.h"
+#include "platform/gl/ShaderProgram.h"
+#include "platform/gl/WaterTexture.h"
+
+namespace engine {
+
+/// Draws a view of the world: meshes, their outlines, the floor behind them, then what is see-through.
+class WorldPainter {
+public:
+    WorldPainter(const std::filesystem::path& shaderFolder, DrawCounts& counts);
+
+    /// Fills the bound framebuffer. It leaves blending on, and the depth test and face culling off.
+    void Paint(const WorldView& view);
+
+private:
+    void PaintMeshes(const WorldView& view);
+    void PaintOutlines(const WorldView& view);
+    void PaintFloors(const WorldView& view);
+    void PaintDecals(const WorldView& view);
+
+    ShaderProgram _toon;
+    ShaderProgram _outline;
+    ShaderProgram _floor;
+    ShaderProgram _decal;
+    WaterTexture _water;
+    GpuCopies<Mesh, MeshBuffers> _meshes;
+    DecalBatch _decals;
+    DrawCounts& _counts;
+};
+
+}  // namespace engine
