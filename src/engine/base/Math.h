@@ -32,6 +32,13 @@ struct Rect {
     Vector2 max() const { return position + size; }
     Vector2 center() const { return position + size * 0.5f; }
     bool Contains(Vector2 point) const;
+    /// With `margin` added on every side.
+    Rect Grown(Vector2 margin) const { return {position - margin, size + margin * 2.0f}; }
+    /// The part shared with `other`; without size when there is none.
+    Rect Overlap(Rect other) const {
+        const Vector2 corner = glm::max(min(), other.min());
+        return {corner, glm::max(glm::min(max(), other.max()) - corner, 0.0f)};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/graphics/WorldView.h"
+#include "engine/host/UiDrawList.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ struct Frame {
     Vector2Int size;                 // the screen, in pixels
     float renderScale = 1;           // share of that size at which the world is drawn
     std::optional<WorldView> world;  // none without a camera
+    UiDrawList ui;
 };
 
 }  // namespace engine

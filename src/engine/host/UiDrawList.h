@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-class Picture;
+struct Picture;
 
 /// A vector drawing, which the painter rasterises at the size it has on screen.
 struct Artwork {
@@ -34,7 +35,7 @@ struct UiQuad {
         Vector2 wholeSize;          // how large all of it would be, in the units of `rect`
     };
     struct Model {
-        const Picture* picture;
+        std::shared_ptr<const Picture> picture;
     };
     /// For a glyph, `rect` is its em square, standing on the baseline at the pen.
     struct Glyph {

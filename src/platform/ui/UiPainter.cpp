@@ -1,0 +1,100 @@
+#include "platform/ui/UiPainter.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
+template <class T>
+void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+UiPainter::UiPainter(Font& font, const std::filesystem::path& shaderFolder)
+    : _program(shaderFolder, "interface.vert", "interface.frag"), _glyphs(font) {
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertexBuffer);
+    glGenBuffers(1, &_indexBuffer);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    for (GLuint attribute = 0; attribute < sizeof(UiMesh::Vertex) / sizeof(Vector4); ++attribute) {
+        glEnableVertexAttribArray(attribute);
+        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(UiMesh::Vertex),
+                              BufferOffset(attribute * sizeof(Vector4)));
+    }
+    glBindVertexArray(0);
+}
+
+UiPainter::~UiPainter() {
+    glDeleteBuffers(1, &_indexBuffer);
+    glDeleteBuffers(1, &_vertexBuffer);
+    glDeleteVertexArrays(1, &_vertexArray);
+}
+
+UiPainter::Cost UiPainter::Paint(const UiDrawList& list, Vector2Int screenSize,
+                                 const PictureSource& pictures) {
+    _mesh.Clear();
+    for (const UiQuad& quad : list.quads) {
+        Add(quad, pictures);
+    }
+    if (_mesh.indices().empty()) {
+        return {};
+    }
+    DrawMesh(screenSize);
+    return {static_cast<int>(_mesh.runs().size()), static_cast<int>(_mesh.indices().size() / 3)};
+}
+
+void UiPainter::Add(const UiQuad& quad, const PictureSource& pictures) {
+    if (const auto* glyph = std::get_if<UiQuad::Glyph>(&quad.fill)) {
+        if (const GlyphAtlas::Glyph& found = _glyphs.Find(glyph->character); found.cell.texture) {
+            _mesh.AddGlyph(quad, found, glyph->spread);
+        }
+    } else if (const auto* drawing = std::get_if<UiQuad::Drawing>(&quad.fill)) {
+        const Atlas::Cell whole =
+            _sprites.Find(*drawing->artwork, drawing->wholeSize * UiMesh::PixelsPerUnit(quad));
+        if (whole.texture) {
+            const Rect part{whole.At(drawing->part.position), whole.area.size * drawing->part.size};
+            _mesh.AddShape(quad, {whole.texture, part});
+        }
+    } else if (const auto* model = std::get_if<UiQuad::Model>(&quad.fill)) {
+        _mesh.AddShape(quad, {pictures(model->picture), {{0, 0}, {1, 1}}});
+    } else {
+        _mesh.AddShape(quad, {});
+    }
+}
+
+void UiPainter::DrawMesh(Vector2Int screenSize) const {
+    glViewport(0, 0, screenSize.x, screenSize.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    _program.Use();
+    _program.Set("uScreen", Vector2(screenSize));
+    _program.Set("uColors", 0);
+    _program.Set("uGlyphs", 1);
+
+    glBindVertexArray(_vertexArray);
+    Stream(GL_ARRAY_BUFFER, _vertexBuffer, _mesh.vertices());
+    Stream(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _mesh.indices());
+    std::size_t first = 0;
+    for (const UiMesh::Run& run : _mesh.runs()) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, run.glyphTexture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, run.colorTexture);
+        glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
+                       BufferOffset(first * sizeof(std::uint32_t)));
+        first += run.indexCount;
+    }
+    glBindVertexArray(0);
+}
+
+}  // namespace engine
