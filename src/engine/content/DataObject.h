@@ -13,6 +13,10 @@ class Fields;
 /// all who name it, and lives as long as the run.
 class DataObject : public Referable {
 public:
+    DataObject() = default;
+    /// For an asset that is not read from YAML.
+    explicit DataObject(std::string assetName) : _assetName(std::move(assetName)) {}
+
     /// The file's name without folder or ending; empty for one written inline.
     std::string name() const { return _assetName.substr(_assetName.rfind('/') + 1); }
     /// The name by which content refers to it, such as "data/fishes/chomper".

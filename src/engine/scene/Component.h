@@ -63,6 +63,9 @@ public:
 
     // The hooks. Only the engine calls them; override them privately.
 
+    /// When its object, active or not, has entered a scene or it or an ancestor has got another parent.
+    /// Parents come first, and all before any `OnCreate`. It must not change the tree.
+    virtual void OnAttach(bool /*keptWorldPose*/) {}
     /// Once, when the object is first active, even if the component is disabled.
     virtual void OnCreate() {}
     virtual void OnEnable() {}

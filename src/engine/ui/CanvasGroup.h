@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Fades everything on and beneath its object, or keeps touches from it. What is faded out catches none.
+class CanvasGroup final : public Component {
+public:
+    static void Describe(Fields<CanvasGroup>& fields);
+
+    float alpha() const { return _alpha; }
+    void setAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    /// When false, controls beneath still catch touches but do not answer them.
+    bool interactable() const { return _interactable; }
+    void setInteractable(bool interactable) { _interactable = interactable; }
+    /// When false, touches pass through to what is behind.
+    bool blocksRaycasts() const { return _blocksRaycasts; }
+    void setBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+private:
+    float _alpha = 1;
+    bool _interactable = true;
+    bool _blocksRaycasts = true;
+};
+
+}  // namespace engine

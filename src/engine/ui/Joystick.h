@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/Control.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+/// A stick that appears under the finger and trails after it. While nobody holds it, it reports the
+/// keyboard's axes. Its area is whatever graphic catches touches on its object.
+class Joystick final : public Control {
+public:
+    static void Describe(Fields<Joystick>& fields);
+
+    /// Each from -1 to 1.
+    Vector2 direction() const;
+    float horizontal() const { return direction().x; }
+    float vertical() const { return direction().y; }
+
+    bool catchesTouches() const override { return false; }
+
+private:
+    void OnCreate() override;
+    void OnPress(Vector2 point) override;
+    void OnDrag(Vector2 point) override;
+    void OnRelease(bool clicked) override;
+
+    Ref<RectTransform> _base;  // a child
+    Ref<RectTransform> _knob;  // a child of the base
+    float _range = 110;        // canvas units from the centre to full tilt
+    Vector2 _tilt;
+};
+
+}  // namespace engine

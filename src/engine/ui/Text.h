@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/paint/Tone.h"
+#include "engine/ui/text/TextLayout.h"
+
+namespace engine {
+
+/// A label in the game's font, outlined unless content says otherwise. See `ParseRichText` for its tags.
+class Text final : public Graphic, private TextSetting {
+public:
+    static void Describe(Fields<Text>& fields);
+
+    const std::string& text() const { return _text; }
+    void setText(std::string text);
+    Alignment alignment() const { return align; }
+    void setAlignment(Alignment alignment);
+    float fontSize() const { return size; }
+    void setFontSize(float fontSize);
+
+    /// How much room the text takes as it is set now.
+    Vector2 extent() const;
+
+    void Paint(const Brush& brush, Rect rect) const override;
+
+private:
+    friend class Fields<Text>;
+
+    const TextLayout& LayoutIn(Vector2 box) const;
+
+    std::string _text;
+    float _outline = 0.095f;  // ems
+    Color _outlineColor = kInk;
+    mutable TextLayout _layout;
+    mutable std::optional<Vector2> _layoutBox;  // none while the layout is out of date
+};
+
+}  // namespace engine
