@@ -1,13 +1,17 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/audio/RegisterAudio.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Registry.h"
 #include "engine/inject/Installer.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<ProjectSettings, InstanceInstaller>();
+    RegisterAudio(registry);
+    registry.AddSystem<Input>();
 }
 
 }  // namespace engine

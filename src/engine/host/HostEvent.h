@@ -15,7 +15,7 @@ struct TouchEvent {
     Vector2 position;  // pixels from the bottom left of the screen
 };
 
-enum class Key { Left, Right, Up, Down, A, D, W, S };
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space };
 
 struct KeyEvent {
     Key key = Key::Left;
