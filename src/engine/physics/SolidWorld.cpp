@@ -1,0 +1,228 @@
+#include "engine/physics/SolidWorld.h"
+
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+namespace {
+
+constexpr float kMinRounding = 0.02f;  // Bullet's distance search needs a skin around every core
+constexpr int kMaxWallPushes = 4;      // enough to settle in a corner
+constexpr float kEscapeStep = 0.1f;    // how far a body that was placed inside a wall slides out each step
+
+btVector3 ToBullet(Vector3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+Vector3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+btTransform PoseOf(const Shape& shape) {
+    const Quaternion& rotation = shape.rotation;
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(shape.center));
+}
+
+/// A `Shape` as Bullet sees it: the core gives the supporting points and the radius is the margin.
+class RoundedBox final : public btConvexInternalShape {
+public:
+    explicit RoundedBox(const Shape& shape) {
+        m_shapeType = CUSTOM_CONVEX_SHAPE_TYPE;
+        Resize(shape);
+    }
+
+    void Resize(const Shape& shape) {
+        m_collisionMargin = std::max(shape.radius, kMinRounding);
+        m_implicitShapeDimensions =
+            ToBullet(glm::max(shape.extents - (m_collisionMargin - shape.radius), 0.0f));
+    }
+
+    btVector3 localGetSupportingVertexWithoutMargin(const btVector3& direction) const override {
+        const auto side = [](btScalar along) { return along < 0 ? -1.0f : 1.0f; };
+        return m_implicitShapeDimensions *
+               btVector3(side(direction.x()), side(direction.y()), side(direction.z()));
+    }
+
+    void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* vertices,
+                                                           int count) const override {
+        for (int i = 0; i < count; ++i) {
+            vertices[i] = localGetSupportingVertexWithoutMargin(directions[i]);
+        }
+    }
+
+    void getAabb(const btTransform& pose, btVector3& min, btVector3& max) const override {
+        btTransformAabb(m_implicitShapeDimensions, m_collisionMargin, pose, min, max);
+    }
+
+    void calculateLocalInertia(btScalar, btVector3& inertia) const override { inertia.setZero(); }
+    const char* getName() const override { return "RoundedBox"; }
+};
+
+/// Finds the shortest move that takes a body out of the wall it is deepest in.
+struct WallPush final : btCollisionWorld::ContactResultCallback {
+    explicit WallPush(const btRigidBody& pushed) : body(pushed) {
+        m_collisionFilterGroup = body.getBroadphaseHandle()->m_collisionFilterGroup;
+        m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
+    }
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return other->getUserIndex() == static_cast<int>(SolidWorld::Kind::Wall) &&
+               ContactResultCallback::needsCollision(proxy);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        const float depth = -point.getDistance();
+        const float side = first->getCollisionObject() == &body ? 1.0f : -1.0f;
+        const Vector3 way = FromBullet(point.m_normalWorldOnB * body.getLinearFactor()) * side;
+        if (depth > 0 && SqrLength(way * depth) > SqrLength(push)) {
+            push = way * depth;
+        }
+        return 0;
+    }
+
+    const btRigidBody& body;
+    Vector3 push;
+};
+
+struct FirstHit final : btCollisionWorld::ClosestConvexResultCallback {
+    using ClosestConvexResultCallback::ClosestConvexResultCallback;
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != ignored && ClosestConvexResultCallback::needsCollision(proxy);
+    }
+
+    const btCollisionObject* ignored = nullptr;
+};
+
+btDefaultCollisionConstructionInfo SmallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 64;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+    return info;
+}
+
+}  // namespace
+
+struct SolidWorld::Simulation {
+    /// The solver takes several steps to undo an overlap, which shows as a shiver along a wall, and it lets
+    /// an obstacle squeeze a body through one. So walls have the last word.
+    void KeepOutOfWalls(btRigidBody& body, Vector3 start) {
+        btVector3& origin = body.getWorldTransform().getOrigin();
+        const Vector3 reached = FromBullet(origin);
+        const float limit = glm::distance(start, reached) + kEscapeStep;
+        Vector3 correction;
+        for (int i = 0; i < kMaxWallPushes; ++i) {
+            WallPush deepest(body);
+            dynamics.contactTest(&body, deepest);
+            if (SqrLength(deepest.push) < 1e-8f) {
+                break;
+            }
+            correction = ClampLength(correction + deepest.push, limit);
+            origin = ToBullet(reached + correction);
+        }
+    }
+
+    struct Moving {
+        btRigidBody* body;
+        Vector3 start;  // where the current step began
+    };
+
+    btDefaultCollisionConfiguration configuration{SmallPools()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    std::vector<Moving> bodies;
+};
+
+struct SolidWorld::Solid::State {
+    State(const Shape& shape, float mass) : hull(shape), body(mass, nullptr, &hull) {}
+
+    RoundedBox hull;
+    btRigidBody body;
+};
+
+SolidWorld::Solid::Solid(SolidWorld& world, Kind kind, const Shape& shape, SolidFilter filter, float mass)
+    : _simulation(world._simulation), _state(std::make_unique<State>(shape, kind == Kind::Body ? mass : 0)) {
+    btRigidBody& body = _state->body;
+    body.setWorldTransform(PoseOf(shape));
+    body.setFriction(0);
+    body.setAngularFactor(0);
+    body.setUserIndex(static_cast<int>(kind));
+    if (kind == Kind::Body) {
+        body.setActivationState(DISABLE_DEACTIVATION);
+        _simulation->bodies.push_back({&body, shape.center});
+    }
+    _simulation->dynamics.addRigidBody(&body, static_cast<int>(filter.layers),
+                                       static_cast<int>(filter.stoppedBy));
+}
+
+SolidWorld::Solid::~Solid() {
+    _simulation->dynamics.removeRigidBody(&_state->body);
+    std::erase_if(_simulation->bodies, [this](const auto& moving) { return moving.body == &_state->body; });
+}
+
+void SolidWorld::Solid::Place(const Shape& shape) {
+    _state->hull.Resize(shape);
+    _state->body.setCenterOfMassTransform(PoseOf(shape));
+    _simulation->dynamics.updateSingleAabb(&_state->body);
+}
+
+Vector3 SolidWorld::Solid::center() const {
+    return FromBullet(_state->body.getWorldTransform().getOrigin());
+}
+
+Vector3 SolidWorld::Solid::velocity() const {
+    return FromBullet(_state->body.getLinearVelocity());
+}
+
+void SolidWorld::Solid::Drive(Vector3 velocity, Vector3 freedom) {
+    // The factor only filters what contacts add, not the velocity that is set.
+    _state->body.setLinearFactor(ToBullet(freedom));
+    _state->body.setLinearVelocity(ToBullet(velocity * freedom));
+}
+
+SolidWorld::SolidWorld() : _simulation(std::make_shared<Simulation>()) {
+    _simulation->dynamics.setGravity({0, 0, 0});
+    _simulation->dynamics.setForceUpdateAllAabbs(false);
+    // Undoing an overlap must never turn into speed.
+    _simulation->dynamics.getSolverInfo().m_splitImpulsePenetrationThreshold = 0;
+}
+
+void SolidWorld::Step(float seconds) {
+    if (_simulation->bodies.empty()) {
+        return;
+    }
+    for (auto& [body, start] : _simulation->bodies) {
+        start = FromBullet(body->getWorldTransform().getOrigin());
+    }
+    _simulation->dynamics.stepSimulation(seconds, 0);
+    for (auto& [body, start] : _simulation->bodies) {
+        _simulation->KeepOutOfWalls(*body, start);
+    }
+}
+
+std::optional<CastHit> SolidWorld::Cast(const Shape& shape, Vector3 motion, SolidFilter filter,
+                                        const Solid* ignored) const {
+    if (SqrLength(motion) < 1e-12f) {
+        return std::nullopt;
+    }
+    const RoundedBox hull(shape);
+    const btTransform from = PoseOf(shape);
+    const btTransform to(from.getBasis(), ToBullet(shape.center + motion));
+    FirstHit first(from.getOrigin(), to.getOrigin());
+    first.m_collisionFilterGroup = static_cast<int>(filter.layers);
+    first.m_collisionFilterMask = static_cast<int>(filter.stoppedBy);
+    first.ignored = ignored ? &ignored->_state->body : nullptr;
+    _simulation->dynamics.convexSweepTest(&hull, from, to, first);
+    if (!first.hasHit()) {
+        return std::nullopt;
+    }
+    return CastHit{FromBullet(first.m_hitPointWorld), FromBullet(first.m_hitNormalWorld),
+                   first.m_closestHitFraction * glm::length(motion)};
+}
+
+}  // namespace engine
