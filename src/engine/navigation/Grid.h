@@ -15,6 +15,11 @@ inline Vector2 OnPlane(Vector3 position) {
     return {position.x, position.z};
 }
 
+/// A direction on the plane, turned a quarter to the right.
+inline Vector2 RightOf(Vector2 direction) {
+    return {direction.y, -direction.x};
+}
+
 /// One square of a grid, as it was when asked for.
 struct GridNode {
     static constexpr float kUnit = 0.001f;

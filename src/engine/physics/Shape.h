@@ -25,4 +25,9 @@ struct Shape {
     bool Overlaps(const Shape& other) const;
 };
 
+/// The most by which a scale stretches any length.
+inline float LargestScale(Vector3 scale) {
+    return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+}
+
 }  // namespace engine

@@ -91,10 +91,11 @@ struct FirstHit final : btCollisionWorld::ClosestConvexResultCallback {
     using ClosestConvexResultCallback::ClosestConvexResultCallback;
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return proxy->m_clientObject != ignored && ClosestConvexResultCallback::needsCollision(proxy);
+        const auto* solid = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+ return (!owner || solid->getUserPointer() != owner) && ClosestConvexResultCallback::needsCollision(proxy);
     }
 
-    const btCollisionObject* ignored = nullptr;
+    const void* owner = nullptr;
 };
 
 btDefaultCollisionConstructionInfo SmallPools() {
@@ -152,6 +153,7 @@ SolidWorld::Solid::Solid(SolidWorld& world, Kind kind, const Shape& shape, Solid
     body.setFriction(0);
     body.setAngularFactor(0);
     body.setUserIndex(static_cast<int>(kind));
+    body.setUserPointer(const_cast<void*>(filter.owner));
     if (kind == Kind::Body) {
         body.setActivationState(DISABLE_DEACTIVATION);
         _simulation->bodies.push_back({&body, shape.center});
@@ -205,8 +207,7 @@ void SolidWorld::Step(float seconds) {
     }
 }
 
-std::optional<CastHit> SolidWorld::Cast(const Shape& shape, Vector3 motion, SolidFilter filter,
-                                        const Solid* ignored) const {
+std::optional<CastHit> SolidWorld::Cast(const Shape& shape, Vector3 motion, SolidFilter filter) const {
     if (SqrLength(motion) < 1e-12f) {
         return std::nullopt;
     }
@@ -216,7 +217,7 @@ std::optional<CastHit> SolidWorld::Cast(const Shape& shape, Vector3 motion, Soli
     FirstHit first(from.getOrigin(), to.getOrigin());
     first.m_collisionFilterGroup = static_cast<int>(filter.layers);
     first.m_collisionFilterMask = static_cast<int>(filter.stoppedBy);
-    first.ignored = ignored ? &ignored->_state->body : nullptr;
+    first.owner = filter.owner;
     _simulation->dynamics.convexSweepTest(&hull, from, to, first);
     if (!first.hasHit()) {
         return std::nullopt;

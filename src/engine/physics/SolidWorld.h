@@ -19,6 +19,7 @@ struct CastHit {
 struct SolidFilter {
     std::uint32_t layers = ~0u;
     std::uint32_t stoppedBy = ~0u;
+    const void* owner = nullptr;  // a cast passes through the solids of its own owner
 };
 
 /// The solids of a world and the bodies that move among them, frictionless and never spinning.
@@ -48,7 +49,6 @@ public:
         void Drive(Vector3 velocity, Vector3 freedom);
 
     private:
-        friend SolidWorld;
         struct State;
 
         std::shared_ptr<Simulation> _simulation;
@@ -59,8 +59,7 @@ public:
 
     void Step(float seconds);
     /// The first solid that `shape` meets on its way along `motion`. Solids it moves away from are passed.
-    std::optional<CastHit> Cast(const Shape& shape, Vector3 motion, SolidFilter filter,
-                                const Solid* ignored = nullptr) const;
+    std::optional<CastHit> Cast(const Shape& shape, Vector3 motion, SolidFilter filter) const;
 
 private:
     std::shared_ptr<Simulation> _simulation;  // shared, so that solids and world may go in any order
