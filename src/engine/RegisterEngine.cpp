@@ -5,12 +5,16 @@
 #include "engine/content/Registry.h"
 #include "engine/inject/Installer.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/RegisterNavigation.h"
+#include "engine/physics/RegisterPhysics.h"
 
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<ProjectSettings, InstanceInstaller>();
     RegisterAudio(registry);
+    RegisterNavigation(registry);
+    RegisterPhysics(registry);
     registry.AddSystem<Input>();
 }
 

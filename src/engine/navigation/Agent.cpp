@@ -6,14 +6,15 @@
 namespace engine {
 namespace {
 
-constexpr float kTurnEase = 10;          // the share of the remaining turn made in a second
+constexpr float kTurnEase = 10;  // the share of the remaining turn made in a second
 constexpr float kTeleportDistance = 0.01f;
-constexpr float kCornerSight = 1;        // this near a corner, the agent looks past it
+constexpr float kCornerSight = 1;         // this near a corner, the agent looks past it
 constexpr float kReplanInterval = 0.25f;  // seconds, while it keeps bumping into walls
 
 /// The same as `LookRotation`, without the trigonometry.
 Quaternion Facing(Vector2 heading) {
-    const Vector2 half = glm::normalize(heading.y >= 0 ? Vector2(1 + heading.y, heading.x) : Vector2(heading.x, 1 - heading.y));
+    const Vector2 half = glm::normalize(heading.y >= 0 ? Vector2(1 + heading.y, heading.x)
+                                                       : Vector2(heading.x, 1 - heading.y));
     return {half.x, 0, half.y, 0};
 }
 
@@ -75,7 +76,8 @@ void Agent::Advance(float seconds, const Grid* grid, PathFinder& finder) {
     // Slowing for a sharp turn keeps it tight, so that the agent cannot circle its corner for ever.
     const float alignment = 0.5f + 0.5f * glm::dot(heading, wanted);
     const float brakingSpeed = std::sqrt(2 * _acceleration * _remainingDistance);
-    _pace = MoveTowards(_pace, std::min(speed() * alignment * alignment, brakingSpeed), _acceleration * seconds);
+    _pace =
+        MoveTowards(_pace, std::min(speed() * alignment * alignment, brakingSpeed), _acceleration * seconds);
 
     Vector2 motion = (heading * _pace + _drift) * seconds;
     if (grid) {

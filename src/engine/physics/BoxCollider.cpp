@@ -15,7 +15,8 @@ void BoxCollider::setSize(Vector3 size) {
 }
 
 Shape BoxCollider::shape() const {
-    return Shape::Box(transform().TransformPoint(center()), _size * transform().worldScale(), transform().rotation());
+    return Shape::Box(transform().TransformPoint(center()), _size * transform().worldScale(),
+                      transform().rotation());
 }
 
 }  // namespace engine

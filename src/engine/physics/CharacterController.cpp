@@ -28,7 +28,8 @@ void CharacterController::Move(Vector3 motion) {
     // A slide that turns against the motion is the far side of a corner: following it would shake.
     for (int slide = 0; slide < kMaxSlides && glm::dot(left, motion) > 0; ++slide) {
         const Vector3 direction = Normalized(left);
-        const std::optional<CastHit> hit = Physics::current().Cast(capsule, left + direction * _skinWidth, object());
+        const std::optional<CastHit> hit =
+            Physics::current().Cast(capsule, left + direction * _skinWidth, object());
         if (!hit) {
             capsule.center += left;
             break;

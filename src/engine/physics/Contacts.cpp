@@ -43,9 +43,11 @@ void Contacts::FindPairs(Group few, Group many) {
                 !shape.Overlaps(many[m].collider->shape())) {
                 continue;
             }
-            const auto [first, second] = std::ranges::minmax({few[f].collider, many[m].collider}, {},
+            const auto [first, second] = std::ranges::minmax(
+                {few[f].collider, many[m].collider}, {},
                 [](const Collider* collider) { return ColliderGroups::StintOf(*collider); });
-            _pairs.push_back({{ColliderGroups::StintOf(*first), ColliderGroups::StintOf(*second)}, first, second});
+            _pairs.push_back(
+                {{ColliderGroups::StintOf(*first), ColliderGroups::StintOf(*second)}, first, second});
         }
     }
 }
@@ -54,7 +56,8 @@ void Contacts::Announce(const std::vector<Pair>& pairs, const std::vector<Pair>&
     for (const Pair& pair : pairs) {
         // An earlier call may have disabled or destroyed either side.
         const bool standing = pair.first && pair.second &&
-            pair.stints == std::pair(ColliderGroups::StintOf(*pair.first), ColliderGroups::StintOf(*pair.second));
+                              pair.stints == std::pair(ColliderGroups::StintOf(*pair.first),
+                                                       ColliderGroups::StintOf(*pair.second));
         if (standing && !std::binary_search(except.begin(), except.end(), pair)) {
             Tell(pair.first, pair.second, hook);
             Tell(pair.second, pair.first, hook);

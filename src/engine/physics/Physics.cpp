@@ -70,7 +70,8 @@ std::unique_ptr<SolidWorld::Solid> Physics::RaiseWall(const Shape& shape) {
 void Physics::PlaceStandInsAround(const Shape& shape, float travel, const Object& mover) {
     const float distance = shape.reach() + travel;
     ForEachLayer(_settings.TouchedBy(mover.layer()), [&](Layer layer) {
-        const auto kind = layer == _settings.wallLayer() ? SolidWorld::Kind::Wall : SolidWorld::Kind::Obstacle;
+        const auto kind =
+            layer == _settings.wallLayer() ? SolidWorld::Kind::Wall : SolidWorld::Kind::Obstacle;
         for (const auto& member : _colliders.solids(layer)) {
             if (!member.IsNear(shape.center, distance)) {
                 continue;
@@ -79,11 +80,13 @@ void Physics::PlaceStandInsAround(const Shape& shape, float travel, const Object
             if (const auto body = collider.GetComponent<Rigidbody>(); body && body->isActiveAndEnabled()) {
                 continue;
             }
-            if (const auto known = std::ranges::find(_standIns, &collider, &StandIn::collider); known != _standIns.end()) {
+            if (const auto known = std::ranges::find(_standIns, &collider, &StandIn::collider);
+                known != _standIns.end()) {
                 known->solid->Place(collider.shape());
                 known->needed = true;
             } else {
-                auto solid = std::make_unique<SolidWorld::Solid>(_solids, kind, collider.shape(), FilterFor(collider.object()));
+                auto solid = std::make_unique<SolidWorld::Solid>(_solids, kind, collider.shape(),
+                                                                 FilterFor(collider.object()));
                 _standIns.push_back({&collider, std::move(solid), true});
             }
         }

@@ -11,7 +11,8 @@
 namespace engine {
 
 void RegisterPhysics(Registry& registry) {
-    registry.Add<PhysicsSettings, SphereCollider, CapsuleCollider, BoxCollider, Walls, Rigidbody, CharacterController, Mover>();
+    registry.Add<PhysicsSettings, SphereCollider, CapsuleCollider, BoxCollider, Walls, Rigidbody,
+                 CharacterController, Mover>();
 }
 
 }  // namespace engine

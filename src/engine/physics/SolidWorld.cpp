@@ -92,7 +92,8 @@ struct FirstHit final : btCollisionWorld::ClosestConvexResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* solid = static_cast<const btCollisionObject*>(proxy->m_clientObject);
- return (!owner || solid->getUserPointer() != owner) && ClosestConvexResultCallback::needsCollision(proxy);
+        return (!owner || solid->getUserPointer() != owner) &&
+               ClosestConvexResultCallback::needsCollision(proxy);
     }
 
     const void* owner = nullptr;

@@ -15,7 +15,8 @@ void SphereCollider::setRadius(float radius) {
 }
 
 Shape SphereCollider::shape() const {
-    return Shape::Sphere(transform().TransformPoint(center()), _radius * LargestScale(transform().worldScale()));
+    return Shape::Sphere(transform().TransformPoint(center()),
+                         _radius * LargestScale(transform().worldScale()));
 }
 
 }  // namespace engine
