@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/navigation/RegisterNavigation.h"
 #include "engine/physics/RegisterPhysics.h"
+#include "engine/tween/RegisterTween.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngine(Registry& registry) {
     RegisterNavigation(registry);
     RegisterPhysics(registry);
     registry.AddSystem<Input>();
+    RegisterTween(registry);
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/content/EnumNames.h"
+
 namespace engine {
 
 class Curve;
@@ -22,6 +24,8 @@ enum class Ease {
     InBounce, OutBounce, InOutBounce,
 };
 // clang-format on
+
+EnumNames<Ease> NamesOf(Ease);
 
 inline constexpr Ease kDefaultEase = Ease::OutQuad;
 

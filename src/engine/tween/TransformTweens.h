@@ -16,6 +16,7 @@ Tween TweenLocalPosition(Owner owner, Transform& target, Vector3 to, float durat
 Tween TweenLocalPositionBy(Owner owner, Transform& target, Vector3 offset, float duration);
 Tween TweenScale(Owner owner, Transform& target, Vector3 to, float duration);
 Tween TweenScale(Owner owner, Transform& target, float to, float duration);
+Tween TweenScaleBy(Owner owner, Transform& target, Vector3 factor, float duration);
 
 // One coordinate only; other code is free to move the other two meanwhile.
 Tween TweenPosition(Owner owner, Transform& target, Axis axis, float to, float duration);

@@ -11,9 +11,11 @@ namespace engine {
 class Timeline;
 
 enum class LoopType { Restart, Yoyo };
+EnumNames<LoopType> NamesOf(LoopType);
 
 /// When in a frame something moves: with the other tweens, after `OnLateFrame`, or in each physics step.
 enum class UpdateType { Normal, Late, Fixed };
+EnumNames<UpdateType> NamesOf(UpdateType);
 
 inline constexpr int kLoopForever = -1;
 

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Registry;
+
+void RegisterTween(Registry& registry);
+
+}  // namespace engine
