@@ -4,8 +4,13 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 /// How a mesh takes the light and the water. The defaults suit a fish.
 struct Surface {
+    static void Describe(Fields<Surface>& fields);
+
     Color ink = Color::Hex(0x14275A);  // the outline; its alpha is how far it hides the darkened skin
     float outlineWidth = 4.5f;         // design pixels; 0 for none
     float haze = 0.2f;                 // share of the water's haze

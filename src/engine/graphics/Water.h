@@ -4,8 +4,13 @@
 
 namespace engine {
 
+template <class T>
+class Fields;
+
 /// The colours that a biome gives to its floor and its water. The defaults are a sunny lagoon's.
 struct Water {
+    static void Describe(Fields<Water>& fields);
+
     Color sand = Color::Hex(0x8FE6D2);
     Color sandLow = Color::Hex(0x35C2D8);
     Color meadow = Color::Hex(0x17A9B8);

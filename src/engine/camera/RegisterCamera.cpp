@@ -1,0 +1,14 @@
+#include "engine/camera/RegisterCamera.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/camera/ImpulseSource.h"
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/Registry.h"
+
+namespace engine {
+
+void RegisterCamera(Registry& registry) {
+    registry.Add<Camera, ImpulseSource, VirtualCamera>();
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/camera/VirtualCamera.h"
+
+#include "engine/camera/CameraRig.h"
+#include "engine/graphics/Lens.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+void VirtualCamera::Describe(Fields<VirtualCamera>& fields) {
+    fields.Data("priority", &VirtualCamera::_priority);
+    fields.Data("follow", &VirtualCamera::_follow).Optional();
+    fields.Data("lookAt", &VirtualCamera::_lookAt).Optional();
+    fields.Data("cameraDistance", &VirtualCamera::_cameraDistance).Above(0);
+    fields.Data("pitch", &VirtualCamera::_pitch).Between(-89, 89);
+    fields.Data("yaw", &VirtualCamera::_yaw);
+    fields.Data("offset", &VirtualCamera::_offset);
+    fields.Data("damping", &VirtualCamera::_damping).AtLeast(0);
+    fields.Data("blendDuration", &VirtualCamera::_blendDuration).AtLeast(0);
+}
+
+Shot VirtualCamera::Advance(float seconds) {
+    const bool trailing = _focus && _damping > 0;
+    _focus = trailing ? Lerp(subject(), *_focus, std::exp(-seconds / _damping)) : subject();
+
+    const Lens lens = Lens::Orbiting(*_focus + _offset, _cameraDistance, _pitch, _yaw);
+    if (_lookAt) {
+        return {lens.position, LookRotation(_lookAt->position() + _offset - lens.position)};
+    }
+    return {lens.position, lens.rotation};
+}
+
+void VirtualCamera::OnEnable() {
+    Recenter();
+    CameraRig::current().Add(*this);
+}
+
+void VirtualCamera::OnDisable() {
+    CameraRig::current().Remove(*this);
+}
+
+Vector3 VirtualCamera::subject() const {
+    if (_follow) {
+        return _follow->position();
+    }
+    // When what it followed has been eaten, the picture stays where that happened.
+    const bool lostItsSubject = _follow.identity() != Identity{};
+    return lostItsSubject && _focus ? *_focus : transform().position();
+}
+
+}  // namespace engine

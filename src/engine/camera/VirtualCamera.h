@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Math.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Where a camera stands and where it looks.
+struct Shot {
+    Vector3 position;
+    Quaternion rotation = kNoRotation;
+};
+
+/// A way to frame something, which the main camera takes up while this is the enabled one of the highest
+/// priority (of equals, the last enabled). It frames what it follows, or else the place of its own object.
+class VirtualCamera final : public Component {
+public:
+    static void Describe(Fields<VirtualCamera>& fields);
+
+    int priority() const { return _priority; }
+    void setPriority(int priority) { _priority = priority; }
+    Ref<Transform> follow() const { return _follow; }
+    void setFollow(Ref<Transform> target) { _follow = target; }
+    Ref<Transform> lookAt() const { return _lookAt; }
+    void setLookAt(Ref<Transform> target) { _lookAt = target; }
+    float cameraDistance() const { return _cameraDistance; }
+    void setCameraDistance(float distance) { _cameraDistance = distance; }
+    float blendDuration() const { return _blendDuration; }
+
+    /// Trails its subject for that long, and gives the shot.
+    Shot Advance(float seconds);
+    /// Makes the next shot start on its subject.
+    void Recenter() { _focus.reset(); }
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Vector3 subject() const;
+
+    int _priority = 0;
+    Ref<Transform> _follow;
+    Ref<Transform> _lookAt;  // turns the shot towards itself without moving it
+    float _cameraDistance = 31;
+    float _pitch = 57;            // degrees down from level; the object's own rotation plays no part
+    float _yaw = 0;               // degrees
+    Vector3 _offset;              // from the subject to the middle of the picture
+    float _damping = 0.15f;       // seconds by which the picture trails its subject
+    float _blendDuration = 0.7f;  // seconds that the main camera takes to get here
+
+    std::optional<Vector3> _focus;
+};
+
+}  // namespace engine
