@@ -91,6 +91,7 @@ struct ClassInfo {
     std::vector<std::function<std::string(const void*)>> checks;  // each gives a complaint, or nothing
     const char* shorthand = nullptr;
     int order = 0;
+    bool isComponent = false;
     std::uint8_t hooks = 0;
     /// By `TypeQuery::number`: how far that type lies from a component of this class. Filled as asked.
     mutable std::vector<std::int32_t> castOffsets;

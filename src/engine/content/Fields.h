@@ -141,6 +141,7 @@ void FillClassInfo(ClassInfo& info) {
         info.create = []() -> Referable* { return new T(); };
     }
     if constexpr (std::is_base_of_v<Component, T>) {
+        info.isComponent = true;
         info.hooks = HooksOf<T>();
     }
     if constexpr (Described<T>) {

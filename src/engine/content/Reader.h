@@ -10,6 +10,7 @@
 namespace engine {
 
 struct ClassInfo;
+struct Field;
 struct Node;
 struct ReadContext;
 
@@ -19,7 +20,7 @@ struct ReadContext;
 /// A type with a form of its own declares `void Read(const Reader&)`, and is cloned by assignment.
 class Reader {
 public:
-    Reader(const Node& node, const ReadContext& context, std::string path, bool optional = false);
+    Reader(const Node& node, const ReadContext& context, std::string path);
 
     bool isScalar() const;
     bool isList() const;
@@ -57,12 +58,13 @@ public:
     void MissFields(const char* key, const ClassInfo& info, void* instance) const;
 
 private:
-    Reader Child(const Node& node, std::string_view key, bool optional) const;
+    Reader Child(const Node& node, std::string_view key) const;
+    bool Expect(bool holds, std::string_view what) const;
+    void ReadField(const Field& field, void* value) const;
 
     const Node* _node;
     const ReadContext* _context;
     std::string _path;
-    bool _optional;
 };
 
 }  // namespace engine

@@ -45,7 +45,7 @@ public:
     Transform& child(int index) const;
     /// A snapshot, safe to walk while the tree changes.
     std::vector<Ref<Transform>> children() const;
-    /// The descendant at a path of names such as "Model/Mouth", or empty.
+    /// The transform at a path such as "Model/Mouth" or "../Fill", or empty.
     Ref<Transform> Find(std::string_view path) const;
     /// True also for the transform itself.
     bool IsChildOf(const Transform& ancestor) const;
@@ -53,6 +53,7 @@ public:
     void setSiblingIndex(int index);
 
 private:
+    friend class LifeCycle;
     friend class Object;
 
     struct Pose {
