@@ -60,7 +60,8 @@ void ClassInfo::CopyData(const void* from, void* to, const Remap& remap) const {
         for (const Field& field : table.fields) {
             if (field.role == Field::Role::Data) {
                 char* value = static_cast<char*>(field.In(part));
-                field.codec->copy(static_cast<const char*>(from) + (value - static_cast<char*>(to)), value, remap);
+                field.codec->copy(static_cast<const char*>(from) + (value - static_cast<char*>(to)), value,
+                                  remap);
             }
         }
     });

@@ -27,7 +27,8 @@ Curve::Curve(std::vector<Vector2> keys)
 void Curve::Read(const Reader& reader) {
     std::vector<Vector2> keys;
     ReadValue(reader, keys);
-    if (std::ranges::adjacent_find(keys, std::greater_equal(), [](Vector2 key) { return key.x; }) != keys.end()) {
+    if (std::ranges::adjacent_find(keys, std::greater_equal(), [](Vector2 key) { return key.x; }) !=
+        keys.end()) {
         reader.Fail("expected keys whose times rise");
     }
     *this = Curve(std::move(keys));

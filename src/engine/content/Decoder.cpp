@@ -97,7 +97,8 @@ Referable* Decoder::Require(const std::string& name) {
         return nullptr;
     }
     if (name.starts_with("scenes/") && !blueprint->components.items.empty()) {
-        errors().Add(blueprint->components, blueprint->name, "a scene has only children; put these on one of them");
+        errors().Add(blueprint->components, blueprint->name,
+                     "a scene has only children; put these on one of them");
     }
     std::unique_ptr<Object> built = Build(*blueprint, blueprint->name);
     Object& root = *built;
@@ -134,7 +135,8 @@ void Decoder::Finish(Job& job) {
     }
 }
 
-void Decoder::CheckLater(const Node& node, const std::string& path, const ClassInfo& table, const void* instance) {
+void Decoder::CheckLater(const Node& node, const std::string& path, const ClassInfo& table,
+                         const void* instance) {
     _job->checks.push_back({node.EmptyMap(), path, &table, instance});
 }
 
@@ -192,7 +194,8 @@ std::unique_ptr<Object> Decoder::Build(const Blueprint& blueprint, const std::st
         if (info && info->isComponent) {
             _keys[&object->AddComponent(*info)] = key;
         } else if (info) {
-            errors().Add(node, path, fmt::format("expected a component, found the data class {}", info->name));
+            errors().Add(node, path,
+                         fmt::format("expected a component, found the data class {}", info->name));
         }
     }
     for (const Blueprint& child : blueprint.children) {
@@ -221,11 +224,13 @@ void Decoder::Fill(const ReadContext& context, const std::string& path) {
             component->setEnabled(enabled);
             fields.Erase("enabled");
         }
-        Reader(fields, context, componentPath).ReadFields(component->classInfo(), dynamic_cast<void*>(component.get()));
+        Reader(fields, context, componentPath)
+            .ReadFields(component->classInfo(), dynamic_cast<void*>(component.get()));
     }
     for (std::size_t i = 0; i < object.children().size(); ++i) {
         Object& child = *object.children()[i];
-        Fill({*this, &child, &context.blueprint->children[i], &context}, fmt::format("{}/{}", path, child.name()));
+        Fill({*this, &child, &context.blueprint->children[i], &context},
+             fmt::format("{}/{}", path, child.name()));
     }
 }
 
@@ -264,14 +269,16 @@ Object* Decoder::FollowPath(const Node& node, std::string_view route, const Read
         return nullptr;
     }
     const ReadContext* start = &context;
-    while (!route.starts_with('.') && start->parent && std::ranges::count(start->blueprint->rootOf, node.file) == 0) {
+    while (!route.starts_with('.') && start->parent &&
+           std::ranges::count(start->blueprint->rootOf, node.file) == 0) {
         start = start->parent;
     }
     const Ref<Transform> found = start->object->transform().Find(route);
     return found ? &found->object() : nullptr;
 }
 
-void* Decoder::Pick(Object& object, std::string_view label, const TypeQuery& query, const Node& at, const std::string& path) {
+void* Decoder::Pick(Object& object, std::string_view label, const TypeQuery& query, const Node& at,
+                    const std::string& path) {
     if (query.type == typeid(Object)) {
         return &object;
     }
@@ -289,9 +296,12 @@ void* Decoder::Pick(Object& object, std::string_view label, const TypeQuery& que
         }
     }
     if (candidates.empty()) {
-        errors().Add(at, path, fmt::format("expected a {} at '{}', found none", TypeName(query.type), at.text));
+        errors().Add(at, path,
+                     fmt::format("expected a {} at '{}', found none", TypeName(query.type), at.text));
     } else if (candidates.size() > 1) {
-        errors().Add(at, path, fmt::format("several components at '{}' fit; add one of {}", at.text, fmt::join(candidates, ", ")));
+        errors().Add(at, path,
+                     fmt::format("several components at '{}' fit; add one of {}", at.text,
+                                 fmt::join(candidates, ", ")));
     }
     return fitting;
 }

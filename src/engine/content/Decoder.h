@@ -29,8 +29,8 @@ public:
 
     // For readers.
     ErrorList& errors() { return _job->errors; }
-    void* Resolve(const Node& node, const std::string& path, const ReadContext& context, const TypeQuery& query,
-                  bool isDataObject);
+    void* Resolve(const Node& node, const std::string& path, const ReadContext& context,
+                  const TypeQuery& query, bool isDataObject);
     void CheckLater(const Node& node, const std::string& path, const ClassInfo& table, const void* instance);
 
     Sources sources;
@@ -58,7 +58,8 @@ private:
     std::unique_ptr<Object> Build(const Blueprint& blueprint, const std::string& path);
     void Fill(const ReadContext& context, const std::string& path);
     Object* FollowPath(const Node& node, std::string_view route, const ReadContext& context) const;
-    void* Pick(Object& object, std::string_view label, const TypeQuery& query, const Node& at, const std::string& path);
+    void* Pick(Object& object, std::string_view label, const TypeQuery& query, const Node& at,
+               const std::string& path);
 
     const Registry& _registry;
     std::map<std::string, std::unique_ptr<Referable>> _assets;

@@ -27,15 +27,18 @@ public:
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override {
         throw YAML::ParserException(mark, "aliases are not supported; use `extends`");
     }
-    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t, const std::string& text) override {
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                  const std::string& text) override {
         Node node = At(mark, Node::Kind::Scalar);
         node.text = text;
         Add(std::move(node));
     }
-    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                         YAML::EmitterStyle::value) override {
         Open(mark, Node::Kind::List);
     }
-    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t, YAML::EmitterStyle::value) override {
+    void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                    YAML::EmitterStyle::value) override {
         Open(mark, Node::Kind::Map);
     }
     void OnSequenceEnd() override { Close(); }
@@ -140,7 +143,8 @@ std::string Node::Describe() const {
 }
 
 void ErrorList::Add(const Node& at, std::string_view path, std::string_view complaint) {
-    std::string error = fmt::format("{}:{}: {}{}{}", *at.file, at.line, path, path.empty() ? "" : ": ", complaint);
+    std::string error =
+        fmt::format("{}:{}: {}{}{}", *at.file, at.line, path, path.empty() ? "" : ": ", complaint);
     if (std::ranges::find(lines, error) == lines.end()) {
         lines.push_back(std::move(error));
     }
@@ -158,7 +162,8 @@ Node ParseYaml(const std::string& text, const std::string& file, ErrorList& erro
         }
     } catch (const YAML::Exception& failure) {
         const bool openQuote = failure.msg == YAML::ErrorMsg::DOC_IN_SCALAR;
-        errors.Add(builder.At(failure.mark, Node::Kind::Null), "", openQuote ? "a quote is never closed" : failure.msg);
+        errors.Add(builder.At(failure.mark, Node::Kind::Null), "",
+                   openQuote ? "a quote is never closed" : failure.msg);
     }
     return std::move(builder.root);
 }

@@ -14,7 +14,8 @@ template <class Number, class... Base>
 bool Parse(std::string_view text, Number& value, Base... base) {
     Number parsed{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, base...);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(static_cast<double>(parsed))) {
+    if (error != std::errc() || end != text.data() + text.size() ||
+        !std::isfinite(static_cast<double>(parsed))) {
         return false;
     }
     value = parsed;
@@ -45,7 +46,8 @@ void CheckBounds(const Reader& reader, const Field& field, const void* value) {
     const auto number = static_cast<float>(field.codec->number(value));
     const auto min = static_cast<float>(field.min);
     if (number < min || (field.aboveMin && number == min)) {
-        reader.Fail(fmt::format("expected {} {:g}, found {:g}", field.aboveMin ? "more than" : "at least", min, number));
+        reader.Fail(fmt::format("expected {} {:g}, found {:g}", field.aboveMin ? "more than" : "at least",
+                                min, number));
     } else if (number > static_cast<float>(field.max)) {
         reader.Fail(fmt::format("expected at most {:g}, found {:g}", field.max, number));
     }
@@ -188,8 +190,9 @@ void Reader::ReadFields(const ClassInfo& info, void* instance) const {
     });
     for (std::size_t i = 0; i < size(); ++i) {
         if (std::ranges::find(known, key(i)) == known.end()) {
-            (*this)[i].Fail(known.empty() ? "unknown key; there are none here"
-                                          : fmt::format("unknown key; expected one of {}", fmt::join(known, ", ")));
+            (*this)[i].Fail(known.empty()
+                                ? "unknown key; there are none here"
+                                : fmt::format("unknown key; expected one of {}", fmt::join(known, ", ")));
         }
     }
 }
@@ -228,8 +231,10 @@ void Reader::MissFields(const char* key, const ClassInfo& info, void* instance) 
 void ReadColor(const Reader& reader, Color& color) {
     std::string text;
     std::uint32_t value = 0;
-    if (reader.isScalar() && reader.Read(text) && (text.size() == 6 || text.size() == 8) && Parse(text, value, 16)) {
-        color = text.size() == 6 ? Color::Hex(value) : Color::Hex(value >> 8, static_cast<float>(value & 255) / 255);
+    if (reader.isScalar() && reader.Read(text) && (text.size() == 6 || text.size() == 8) &&
+        Parse(text, value, 16)) {
+        color = text.size() == 6 ? Color::Hex(value)
+                                 : Color::Hex(value >> 8, static_cast<float>(value & 255) / 255);
     } else {
         reader.Expected("a colour as RRGGBB or RRGGBBAA");
     }

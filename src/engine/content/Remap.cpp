@@ -23,7 +23,8 @@ void* Remap::Find(Identity original, const void* part) const {
         return nullptr;
     }
     // Original and copy are of one class, so the base or interface in question lies as far into both.
-    const std::ptrdiff_t offset = static_cast<const char*>(part) - reinterpret_cast<const char*>(original.target());
+    const std::ptrdiff_t offset =
+        static_cast<const char*>(part) - reinterpret_cast<const char*>(original.target());
     return reinterpret_cast<char*>(_copyBySlot[original.slot]) + offset;
 }
 

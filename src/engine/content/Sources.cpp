@@ -31,7 +31,8 @@ void ApplyComponents(const Node& components, Blueprint& object, const std::strin
             continue;
         }
         if (!object.components.Find(key)) {
-            errors.Add(components.items[i], path, fmt::format("no {} is inherited, so none can be removed", key));
+            errors.Add(components.items[i], path,
+                       fmt::format("no {} is inherited, so none can be removed", key));
         }
         object.components.Erase(key);
         kept.Erase(key);
@@ -104,7 +105,8 @@ bool Sources::CanExtend(const Node& base, std::string_view path, ErrorList& erro
         return false;
     }
     if (std::ranges::find(_expanding, base.text) != _expanding.end()) {
-        errors.Add(base, path, fmt::format("circular extends: {} -> {}", fmt::join(_expanding, " -> "), base.text));
+        errors.Add(base, path,
+                   fmt::format("circular extends: {} -> {}", fmt::join(_expanding, " -> "), base.text));
         return false;
     }
     return true;
@@ -141,7 +143,8 @@ std::optional<Blueprint> Sources::ExpandObject(const std::string& name, ErrorLis
 
 bool Sources::Apply(const Node& node, Blueprint& object, const std::string& path, ErrorList& errors) {
     if (const Node* base = node.Find("extends")) {
-        std::optional<Blueprint> inherited = CanExtend(*base, path, errors) ? ExpandObject(base->text, errors) : std::nullopt;
+        std::optional<Blueprint> inherited =
+            CanExtend(*base, path, errors) ? ExpandObject(base->text, errors) : std::nullopt;
         if (!inherited) {
             return false;
         }
@@ -169,7 +172,8 @@ bool Sources::Apply(const Node& node, Blueprint& object, const std::string& path
     return true;
 }
 
-void Sources::ApplyChildren(const Node& children, Blueprint& object, const std::string& path, ErrorList& errors) {
+void Sources::ApplyChildren(const Node& children, Blueprint& object, const std::string& path,
+                            ErrorList& errors) {
     for (std::size_t i = 0; i < children.keys.size(); ++i) {
         const std::string& name = children.keys[i];
         const Node& node = children.items[i];

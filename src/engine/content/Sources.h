@@ -11,8 +11,8 @@ namespace engine {
 /// An object as content describes it, with all that it inherits laid in.
 struct Blueprint {
     std::string name;
-    Node properties;                          // a map: active, layer and the pose
-    Node components;                          // a map from "Class" or "Class#label" to its fields
+    Node properties;  // a map: active, layer and the pose
+    Node components;  // a map from "Class" or "Class#label" to its fields
     std::vector<Blueprint> children;
     std::vector<const std::string*> rootOf;  // the files whose paths count from this object
 };

@@ -80,14 +80,16 @@ void Container::Inject(const std::vector<Target>& targets) const {
             if (Referable* bound = Find(socket.type())) {
                 socket.Assign(bound);
             } else if (!socket.field->optional) {
-                LogError("{}: needs a {}, which no installer binds", target.instance->location(), TypeName(socket.type()));
+                LogError("{}: needs a {}, which no installer binds", target.instance->location(),
+                         TypeName(socket.type()));
             }
         }
-        target.info->ForEachTable(dynamic_cast<void*>(target.instance.get()), [&](const ClassInfo& table, void* part) {
-            for (const ClassInfo::Method& method : table.injectMethods) {
-                calls.push_back({target.instance, part, &method});
-            }
-        });
+        target.info->ForEachTable(dynamic_cast<void*>(target.instance.get()),
+                                  [&](const ClassInfo& table, void* part) {
+                                      for (const ClassInfo::Method& method : table.injectMethods) {
+                                          calls.push_back({target.instance, part, &method});
+                                      }
+                                  });
     }
     std::ranges::stable_sort(calls, {}, [](const Call& call) { return call.method->order; });
     for (const Call& call : calls) {

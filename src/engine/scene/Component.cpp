@@ -29,7 +29,8 @@ void* FindOn(const Object& object, const TypeQuery& query, std::vector<void*>* a
     return query.number == TypeNumber<Transform>() ? offer(object.transform()) : nullptr;
 }
 
-void* FindBeneath(const Object& object, const TypeQuery& query, bool includeInactive, std::vector<void*>* all) {
+void* FindBeneath(const Object& object, const TypeQuery& query, bool includeInactive,
+                  std::vector<void*>* all) {
     if (void* match = FindOn(object, query, all)) {
         return match;
     }
@@ -69,11 +70,13 @@ void* Component::CastTo(const TypeQuery& query) {
     return offset == kUnrelated ? nullptr : self + offset;
 }
 
-void* Component::Find(const TypeQuery& query, Reach reach, bool includeInactive, std::vector<void*>* all) const {
+void* Component::Find(const TypeQuery& query, Reach reach, bool includeInactive,
+                      std::vector<void*>* all) const {
     if (reach == Reach::Children) {
         return FindBeneath(*_object, query, includeInactive, all);
     }
-    for (const Object* object = _object; object; object = reach == Reach::Parents ? object->_parent : nullptr) {
+    for (const Object* object = _object; object;
+         object = reach == Reach::Parents ? object->_parent : nullptr) {
         if (includeInactive || object == _object || object->activeInHierarchy()) {
             if (void* match = FindOn(*object, query, all)) {
                 return match;

@@ -272,7 +272,8 @@ void LifeCycle::Clear(Object& stage) {
     MakeStage(stage);
 }
 
-void LifeCycle::StartScene(std::unique_ptr<Object> root, const std::function<void(const Components&)>& inject) {
+void LifeCycle::StartScene(std::unique_ptr<Object> root,
+                           const std::function<void(const Components&)>& inject) {
     const Components built = ComponentsOf(*root);
     std::set<int> batches{kInjectionOrder, 0, kEveryOrder};
     for (const Ref<Component>& component : built) {

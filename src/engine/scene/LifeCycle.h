@@ -36,7 +36,8 @@ public:
     void Collect();
 
     /// Makes `root` the scene's stage and brings it to life batch by batch. `inject` gets its components.
-    void StartScene(std::unique_ptr<Object> root, const std::function<void(const std::vector<Ref<Component>>&)>& inject);
+    void StartScene(std::unique_ptr<Object> root,
+                    const std::function<void(const std::vector<Ref<Component>>&)>& inject);
     /// Disables all on a stage, then destroys all. References stay good until `Clear`.
     void WindDown(Object& stage);
     /// Frees all on a stage that has been wound down.

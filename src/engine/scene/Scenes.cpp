@@ -24,7 +24,7 @@ Scenes& Scenes::current() {
 Scenes::Scenes(LifeCycle& lifeCycle)
     : _lifeCycle(lifeCycle),
       _projectContainer(std::make_unique<Container>()),
-      _sceneContainer(std::make_unique<Container>(*_projectContainer)) {}
+      _sceneContainer(std::make_unique<Container>(_projectContainer.get())) {}
 
 Scenes::~Scenes() = default;
 
@@ -96,8 +96,9 @@ void Scenes::LoadNow(const std::string& name) {
     const Object& scene = Decode(name);
     EndScene();
     _activeName = name;
-    _sceneContainer = std::make_unique<Container>(*_projectContainer);
-    _lifeCycle.StartScene(scene.Clone(), [this](const auto& components) { _sceneContainer->Install(components); });
+    _sceneContainer = std::make_unique<Container>(_projectContainer.get());
+    _lifeCycle.StartScene(scene.Clone(),
+                          [this](const auto& components) { _sceneContainer->Install(components); });
 }
 
 void Scenes::EndScene() {

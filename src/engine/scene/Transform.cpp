@@ -81,7 +81,8 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
     std::unique_ptr<Object> owned = self.Detach();
     if (keepWorldPose) {
         const Transform& frame = target.transform();
-        _local = {frame.InverseTransformPoint(pose.position), glm::conjugate(frame.rotation()) * pose.rotation,
+        _local = {frame.InverseTransformPoint(pose.position),
+                  glm::conjugate(frame.rotation()) * pose.rotation,
                   Unscale(pose.scale, frame.worldScale(), _local.scale)};
     }
     target.AddChild(std::move(owned));
@@ -132,7 +133,8 @@ int Transform::siblingIndex() const {
         return 0;
     }
     const auto& siblings = parent->_children;
-    return static_cast<int>(std::ranges::find(siblings, &object(), &std::unique_ptr<Object>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, &object(), &std::unique_ptr<Object>::get) -
+                            siblings.begin());
 }
 
 void Transform::setSiblingIndex(int index) {

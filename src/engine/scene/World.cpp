@@ -97,7 +97,8 @@ void World::RunFrame(float seconds) {
     _lifeCycle->RunFirstFrames();
     StepPhysics();
     _lifeCycle->Run(kFrameHook);
-    for (const Phase phase : {Phase::Routines, Phase::Tweens, Phase::Agents, Phase::Animators, Phase::Particles}) {
+    for (const Phase phase :
+         {Phase::Routines, Phase::Tweens, Phase::Agents, Phase::Animators, Phase::Particles}) {
         Run(phase);
     }
     _lifeCycle->Run(kLateFrameHook);
