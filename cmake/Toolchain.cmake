@@ -24,7 +24,7 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# One precompiled header for all targets. It holds only headers that never change.
+# One precompiled header for the game's code. It holds only headers that never change.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
@@ -33,11 +33,13 @@ target_precompile_headers(precompiled PRIVATE
     <span> <string> <string_view> <typeindex> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Adds every source file under `folder` to `target`.
+# Adds every source file under `folder` to `target`. A third argument names another precompiled header.
 function(minnow_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_link_libraries(${target} PRIVATE fmt::fmt)
-    target_precompile_headers(${target} REUSE_FROM precompiled)
+    list(APPEND ARGN precompiled)
+    list(GET ARGN 0 header)
+    target_precompile_headers(${target} REUSE_FROM ${header})
 endfunction()
