@@ -1,0 +1,18 @@
+#include "gameplay/player/locomotion/RegisterLocomotion.h"
+
+#include "engine/content/Registry.h"
+#include "gameplay/player/locomotion/CharacterKeyboardInput.h"
+#include "gameplay/player/locomotion/MovementConfiguration.h"
+#include "gameplay/player/locomotion/PlayerMovementAcceleration.h"
+#include "gameplay/player/locomotion/SimpleWalkerController.h"
+#include "gameplay/player/locomotion/TurnTowardControllerVelocity.h"
+#include "gameplay/player/locomotion/WalkerMovement.h"
+#include "gameplay/player/locomotion/WalkerRotateModel.h"
+
+namespace minnow {
+
+void RegisterLocomotion(Registry& registry) {
+    registry.Add<MovementConfiguration, WalkerMovement, WalkerRotateModel, SimpleWalkerController, PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity>();
+}
+
+}  // namespace minnow
