@@ -1,9 +1,12 @@
 #include "gameplay/RegisterGameplay.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/player/locomotion/RegisterLocomotion.h"
 
 namespace minnow {
 
-void RegisterGameplay([[maybe_unused]] engine::Registry& registry) {}
+void RegisterGameplay(engine::Registry& registry) {
+    RegisterLocomotion(registry);
+}
 
 }  // namespace minnow

@@ -1,9 +1,12 @@
 #include "services/RegisterServices.h"
 
 #include "engine/content/Registry.h"
+#include "services/movement/RegisterMovement.h"
 
 namespace minnow {
 
-void RegisterServices([[maybe_unused]] engine::Registry& registry) {}
+void RegisterServices(engine::Registry& registry) {
+    RegisterMovement(registry);
+}
 
 }  // namespace minnow

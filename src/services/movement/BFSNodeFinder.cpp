@@ -2,6 +2,7 @@
 
 #include <queue>
 #include <unordered_set>
+
 #include "engine/navigation/NavigationGrid.h"
 
 namespace minnow {

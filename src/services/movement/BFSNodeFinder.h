@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/Engine.h"
 #include "engine/navigation/Grid.h"
 

@@ -53,7 +53,8 @@ void CharacterControllerMovement::OnFrame() {
         _force = Lerp(_force, Vector3(), _forceSpeed * seconds);
     }
     if (!blocker.isBlocked() && (_isMoving || !_stopRotateOnStopMove)) {
-        _rotationModel->setRotation(Slerp(_rotationModel->rotation(), _rotationDestination, angularSpeed.Value() * seconds));
+        _rotationModel->setRotation(
+            Slerp(_rotationModel->rotation(), _rotationDestination, angularSpeed.Value() * seconds));
     }
 }
 
@@ -77,7 +78,8 @@ Vector3 CharacterControllerMovement::DirectionOf(Vector3 input) const {
     if (!_useCamera) {
         return input;
     }
-    const Vector3 direction = CameraRelative(XZ(input), handler()->cam().transform(), _characterController->transform().up());
+    const Vector3 direction =
+        CameraRelative(XZ(input), handler()->cam().transform(), _characterController->transform().up());
     return _characterController->isGrounded() ? direction : direction - kUp;
 }
 

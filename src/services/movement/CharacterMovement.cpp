@@ -1,6 +1,5 @@
 #include "services/movement/CharacterMovement.h"
 
-
 namespace minnow {
 
 void CharacterMovement::SetHandler(MovementHandler& newHandler) {

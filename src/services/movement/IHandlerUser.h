@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace minnow {
 
 class MovementHandler;

@@ -9,7 +9,8 @@
 namespace minnow {
 
 void RegisterMovement(Registry& registry) {
-    registry.Add<InputSystem, KeyboardInputHandler, SimpleJoystickDynamicHandler, CharacterControllerMovement>();
+    registry
+        .Add<InputSystem, KeyboardInputHandler, SimpleJoystickDynamicHandler, CharacterControllerMovement>();
 }
 
 }  // namespace minnow

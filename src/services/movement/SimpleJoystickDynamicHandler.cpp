@@ -1,6 +1,5 @@
 #include "services/movement/SimpleJoystickDynamicHandler.h"
 
-
 namespace minnow {
 
 void SimpleJoystickDynamicHandler::Describe(Fields<SimpleJoystickDynamicHandler>& fields) {

@@ -15,7 +15,8 @@ void CharacterKeyboardInput::Describe(Fields<CharacterKeyboardInput>& fields) {
 
 void CharacterKeyboardInput::OnPhysicsStep() {
     if (_isActive) {
-        GetComponent<SimpleWalkerController>()->EnterInput({GetHorizontalMovementInput(), GetVerticalMovementInput()});
+        GetComponent<SimpleWalkerController>()->EnterInput(
+            {GetHorizontalMovementInput(), GetVerticalMovementInput()});
     }
 }
 

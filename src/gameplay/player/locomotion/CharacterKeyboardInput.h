@@ -22,7 +22,9 @@ public:
 
 private:
     void OnPhysicsStep() override;
-    float ValueOf(InputAxis axis) const { return useRawInput ? Input::GetAxisRaw(axis) : Input::GetAxis(axis); }
+    float ValueOf(InputAxis axis) const {
+        return useRawInput ? Input::GetAxisRaw(axis) : Input::GetAxis(axis);
+    }
 
     bool _isActive = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "core/modules/IModulesUser.h"
 
 namespace minnow {

@@ -39,7 +39,8 @@ void PlayerMovementAcceleration::OnInject() {
 
 void PlayerMovementAcceleration::OnFrame() {
     const float seconds = Time::deltaTime();
-    const float progress = _accelerationDuration > 0 ? _accelerateTime / _accelerationDuration : static_cast<float>(_isMoving);
+    const float progress =
+        _accelerationDuration > 0 ? _accelerateTime / _accelerationDuration : static_cast<float>(_isMoving);
     _accelerateTime = MoveTowards(_accelerateTime, _isMoving ? _accelerationDuration : 0, seconds);
 
     const float limit = maxSpeed();

@@ -10,7 +10,9 @@ namespace minnow {
 class InputSystem;
 
 /// Winds the player's speed up and down along a curve, and holds it back in turns.
-class PlayerMovementAcceleration final : public InjectableMono, public ILocalContainerUser, public IHandlerUser {
+class PlayerMovementAcceleration final : public InjectableMono,
+                                         public ILocalContainerUser,
+                                         public IHandlerUser {
 public:
     static void Describe(Fields<PlayerMovementAcceleration>& fields);
 

@@ -12,7 +12,8 @@
 namespace minnow {
 
 void RegisterLocomotion(Registry& registry) {
-    registry.Add<MovementConfiguration, WalkerMovement, WalkerRotateModel, SimpleWalkerController, PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity>();
+    registry.Add<MovementConfiguration, WalkerMovement, WalkerRotateModel, SimpleWalkerController,
+                 PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity>();
 }
 
 }  // namespace minnow

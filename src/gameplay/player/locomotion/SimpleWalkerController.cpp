@@ -35,7 +35,8 @@ void SimpleWalkerController::EnterInput(Vector2 input) {
 }
 
 void SimpleWalkerController::OnPhysicsStep() {
-    const Vector3 wanted = _forceForwardMovement ? GetForwardDirection() * _acceleration->speed() : _lastVelocity;
+    const Vector3 wanted =
+        _forceForwardMovement ? GetForwardDirection() * _acceleration->speed() : _lastVelocity;
     const float rate = SqrLength(_currentVelocity) > SqrLength(wanted) ? _brakeSpeed : _friction;
     _currentVelocity = Lerp(_currentVelocity, wanted, rate * Time::kPhysicsStep);
     mover().SetVelocity(_currentVelocity);
@@ -49,8 +50,9 @@ Mover& SimpleWalkerController::mover() {
 }
 
 Vector3 SimpleWalkerController::CalculateMovementDirection() const {
-    return _forceForwardMovement ? GetForwardDirection()
-                                 : CameraRelative(_currentInput, Camera::main()->transform(), transform().up());
+    return _forceForwardMovement
+               ? GetForwardDirection()
+               : CameraRelative(_currentInput, Camera::main()->transform(), transform().up());
 }
 
 Vector3 SimpleWalkerController::GetForwardDirection() const {

@@ -27,7 +27,8 @@ void TurnTowardControllerVelocity::OnEnable() {
 void TurnTowardControllerVelocity::OnLateFrame() {
     const Ref<Transform> parent = transform().parent();
     const Vector3 up = parent ? parent->up() : kUp;
-    const Vector3 velocity = ProjectOnPlane(ignoreControllerMomentum ? controller->GetMovementVelocity() : controller->GetVelocity(), up);
+    const Vector3 velocity = ProjectOnPlane(
+        ignoreControllerMomentum ? controller->GetMovementVelocity() : controller->GetVelocity(), up);
     if (glm::length(velocity) < kStandingSpeed) {
         return;
     }

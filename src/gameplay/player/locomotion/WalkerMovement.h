@@ -15,7 +15,10 @@ class WalkerRotateModel;
 
 /// The player's movement as the rest of the game sees it: passes the steering on, and freezes the body while
 /// a pause, a knock-back or a jump holds the blocker.
-class WalkerMovement final : public InjectableMono, public IHandlerUser, public ILocalModule, public ICharacterMovement {
+class WalkerMovement final : public InjectableMono,
+                             public IHandlerUser,
+                             public ILocalModule,
+                             public ICharacterMovement {
 public:
     static void Describe(Fields<WalkerMovement>& fields);
 

@@ -36,7 +36,8 @@ void WalkerRotateModel::Rotate(Vector3 move) {
 
 void WalkerRotateModel::Rotate() {
     if (_handler && _handler->IsEnabled() && !_movement->blocker().isBlocked()) {
-        model().setRotation(Slerp(model().rotation(), _rotationDestination, angularSpeed.Value() * Time::deltaTime()));
+        model().setRotation(
+            Slerp(model().rotation(), _rotationDestination, angularSpeed.Value() * Time::deltaTime()));
     }
 }
 
