@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/components/RoutineHost.h"
+#include "core/lifetime/RoutineHost.h"
 #include "core/pools/PoolSpawner.h"
 #include "engine/base/Log.h"
 

@@ -44,6 +44,17 @@ void* FindBeneath(const Object& object, const TypeQuery& query, bool includeInac
     return nullptr;
 }
 
+/// One stretch of time for which a component is enabled. Errors name the component.
+class EnabledSpan final : public Referable {
+public:
+    explicit EnabledSpan(const Component& component) : _component(component) {}
+
+    std::string location() const override { return _component.location(); }
+
+private:
+    const Component& _component;
+};
+
 }  // namespace
 
 std::string Component::location() const {
@@ -54,6 +65,13 @@ void Component::setEnabled(bool enabled) {
     if (std::exchange(_enabled, enabled) != enabled && (_running || _object->activeInHierarchy())) {
         LifeCycle::current().Refresh(*this);
     }
+}
+
+Owner Component::whileEnabled() {
+    if (!_whileEnabled) {
+        _whileEnabled = std::make_unique<EnabledSpan>(*this);
+    }
+    return *_whileEnabled;
 }
 
 void* Component::CastTo(const TypeQuery& query) {

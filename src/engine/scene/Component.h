@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/base/Tag.h"
@@ -34,6 +35,8 @@ public:
     void setEnabled(bool enabled);
     /// From the start of `OnEnable` to the start of `OnDisable`.
     bool isActiveAndEnabled() const { return _running; }
+    /// An owner that lasts until this is next disabled, for what `OnEnable` starts and nobody need stop.
+    Owner whileEnabled();
 
     template <class T>
     Ref<T> GetComponent() const {
@@ -107,6 +110,7 @@ private:
 
     Object* _object = nullptr;
     const ClassInfo* _class = nullptr;
+    std::unique_ptr<Referable> _whileEnabled;
     std::array<std::uint32_t, 3> _placeInHookList{};
     bool _enabled = true;
     bool _running = false;

@@ -147,6 +147,7 @@ void LifeCycle::Disable(Component& component) {
             _hookLists[hook][component._placeInHookList[hook]] = nullptr;
         }
     }
+    component._whileEnabled.reset();
     Call(component, &Component::OnDisable);
 }
 

@@ -1,4 +1,4 @@
-#include "core/components/RoutineHost.h"
+#include "core/lifetime/RoutineHost.h"
 
 namespace minnow {
 
