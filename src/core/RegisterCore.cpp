@@ -22,6 +22,8 @@
 #include "core/scenes/SceneConfig.h"
 #include "core/screen/CameraRef.h"
 #include "core/screen/TargetFrameRateSetter.h"
+#include "core/saves/SaveManager.h"
+#include "core/time/TimeFetcher.h"
 #include "engine/content/Registry.h"
 
 namespace minnow {
@@ -39,6 +41,8 @@ void RegisterCore(Registry& registry) {
     registry.Add<Changeable, TransformProvider>();
     registry.Add<SceneConfig>();
     registry.Add<CameraRef, TargetFrameRateSetter, UICameraRef>();
+void RegisterCore(engine::Registry& registry) {
+    registry.Add<SaveManager, TimeFetcher>();
 }
 
 }  // namespace minnow

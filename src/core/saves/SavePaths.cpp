@@ -4,6 +4,10 @@
 
 namespace minnow {
 
+std::string SavePaths::GetFile(const std::string& folder, const std::string& fileName) {
+    return folder + fileName;
+}
+
 std::string SavePaths::GetLevelId(int levelIndex) {
     return fmt::format("Level{:02}", levelIndex);
 }

@@ -17,6 +17,8 @@ struct SavePaths {
     static constexpr const char* crossLevelFolder = "Saves/CrossLevel/";
     static constexpr const char* crossLevelDefaultFile = "Saves/CrossLevel/Default.save";
 
+    static std::string GetFile(const std::string& folder, const std::string& fileName);
+
     static std::string GetLevelId(int levelIndex);
     static std::string GetLevelFolder(int levelIndex);
     static std::string GetLevelFile(int levelId, const std::string& fileName);
