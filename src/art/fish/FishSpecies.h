@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "art/fish/FishShape.h"
+#include "engine/content/DataObject.h"
+
+namespace minnow {
+
+/// How a species moves when it cruises.
+struct SwimStyle {
+    static void Describe(Fields<SwimStyle>& fields);
+
+    float wag = 0.1f;  // the tail's reach, in body lengths
+    float waves = 3;   // radians of phase along the body
+    float flap = 0;    // how far the side fins beat
+    float gape = 0.7f;  // how far the mouth hangs open, from 0 to 1
+};
+
+/// How finely a fish is lofted.
+enum class FishDetail { Far, Near, Portrait };
+
+/// The look of one kind of fish. Each of its meshes is lofted when first drawn, and shared from then on.
+class FishSpecies final : public DataObject, public FishShape {
+public:
+    static void Describe(Fields<FishSpecies>& fields);
+
+    const SharedMesh& mesh(FishDetail detail) const;
+
+    float size = 1;  // from nose to tail root, in world units
+    SwimStyle swim;
+
+private:
+    mutable std::array<SharedMesh, 3> _meshes;
+};
+
+}  // namespace minnow
