@@ -2,6 +2,7 @@
 
 #include "engine/audio/RegisterAudio.h"
 #include "engine/camera/RegisterCamera.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Registry.h"
 #include "engine/graphics/RegisterGraphics.h"
@@ -24,6 +25,7 @@ void RegisterEngine(Registry& registry) {
     RegisterPhysics(registry);
     registry.AddSystem<Input>();
     RegisterTween(registry);
+    registry.Add<Animator, AnimatorController>();
 }
 
 }  // namespace engine

@@ -1,0 +1,40 @@
+#include "art/scenery/Biome.h"
+
+#include "engine/content/Fields.h"
+
+namespace minnow {
+
+void Growth::Describe(Fields<Growth>& fields) {
+    fields.Data("model", &Growth::model);
+    fields.Data("weight", &Growth::weight).Above(0);
+    fields.Data("scale", &Growth::scale);
+    fields.Check([](const Growth& growth) { return growth.scale.x > 0 && growth.scale.y >= growth.scale.x; }, "a scale is [least, most], both above 0");
+}
+
+void Biome::Describe(Fields<Biome>& fields) {
+    fields.Data("sand", &Biome::sand);
+    fields.Data("sandLow", &Biome::sandLow);
+    fields.Data("meadow", &Biome::meadow);
+    fields.Data("deep", &Biome::deep);
+    fields.Data("glint", &Biome::glint);
+    fields.Data("shade", &Biome::shade);
+    fields.Data("rock", &Biome::rock);
+    fields.Data("moss", &Biome::moss);
+    fields.Data("kelp", &Biome::kelp);
+    fields.Data("kelpTip", &Biome::kelpTip);
+    fields.Data("coral", &Biome::coral).NotEmpty();
+    fields.Data("boulder", &Biome::boulder);
+    fields.Data("border", &Biome::border).NotEmpty();
+    fields.Data("tops", &Biome::tops).NotEmpty();
+    fields.Data("litter", &Biome::litter).NotEmpty();
+}
+
+const Loft& Biome::LoftOf(const PropModel& model, int variant) const {
+    const auto [entry, isNew] = _lofts.try_emplace({&model, variant});
+    if (isNew) {
+        entry->second = model.LoftVariant(*this, variant);
+    }
+    return entry->second;
+}
+
+}  // namespace minnow

@@ -1,0 +1,100 @@
+#include "art/scenery/Seabed.h"
+
+namespace minnow {
+namespace {
+
+constexpr float kChunkSize = 6;
+constexpr int kFloorCells = 9;       // along a chunk's side
+constexpr float kMeadowReach = 2.2f;  // units from a large prop
+constexpr float kLargeRadius = 0.75f;
+
+/// Rolls between -1 and 1 over a dozen units.
+float SlowNoise(Vector2 point) {
+    return 0.6f * std::sin(point.x * 0.41f + 1.7f * std::sin(point.y * 0.23f)) *
+               std::sin(point.y * 0.33f + 1.3f * std::sin(point.x * 0.19f) + 1) +
+           0.4f * std::sin(point.x * 0.83f + point.y * 0.57f);
+}
+
+/// Contact shade, meadow and sand tone, as the floor's shader takes them.
+Vector3 FloorTones(Vector2 point, const std::vector<const PlacedProp*>& props) {
+    float shade = 0;
+    float near = 0;
+    for (const PlacedProp* prop : props) {
+        const float gap = glm::distance(point, prop->spot()) - prop->radius();
+        const float bulk = std::min(prop->radius(), 1.0f) * prop->model->shade;
+        shade = std::max(shade, bulk * (1 - glm::smoothstep(-0.3f, 0.75f, gap)));
+        if (bulk >= kLargeRadius) {
+            near = std::max(near, 1 - glm::smoothstep(-0.2f, kMeadowReach, gap));
+        }
+    }
+    return {shade, 0.8f * near + 0.15f * SlowNoise(point * 1.3f + 40.0f),
+            Clamp01(0.85f - 0.75f * near + 0.35f * SlowNoise(point))};
+}
+
+}  // namespace
+
+Seabed::Seabed(const FloorPlan& plan, const Biome& biome, int seed) : _biome(&biome) {
+    const Shore shore(plan);
+    const Vector2 origin = shore.bounds().min() - kSceneryMargin;
+    const Vector2Int count = Vector2Int((shore.bounds().size + 2 * kSceneryMargin) / kChunkSize) + 1;
+    for (int i = 0; i < count.x * count.y; ++i) {
+        const Rect ground{origin + Vector2(i % count.x, i / count.x) * kChunkSize, Vector2(kChunkSize)};
+        _chunks.push_back({ground, {}, {OnFloor(ground.center(), 2), {}}});
+    }
+    for (const PlacedProp& prop : Dress(plan, shore, biome, seed)) {
+        const Vector2Int cell = glm::clamp(Vector2Int((prop.spot() - origin) / kChunkSize), {}, count - 1);
+        Chunk& chunk = _chunks[cell.y * count.x + cell.x];
+        chunk.props.push_back(prop);
+        // A generous guess, until the mesh is there to measure.
+        const Vector3 reach = glm::abs(prop.position - chunk.propBounds.center) + 2 * prop.radius() + 1.0f;
+        chunk.propBounds.extents = glm::max(chunk.propBounds.extents, reach);
+    }
+}
+
+void Seabed::Draw(WorldView& view) {
+    const Frustum frustum(view.lens);
+    for (Chunk& chunk : _chunks) {
+        if (!chunk.propMesh && !chunk.props.empty() && frustum.Touches(chunk.propBounds)) {
+            chunk.propMesh = LoftProps(chunk.props);
+            chunk.propBounds = chunk.propMesh->bounds();
+        }
+        if (chunk.propMesh && frustum.Touches(chunk.propBounds)) {
+            view.meshes.push_back({.mesh = chunk.propMesh, .surface = kPropSurface});
+        }
+        if (frustum.Touches(Bounds{OnFloor(chunk.ground.center()), OnFloor(chunk.ground.size / 2.0f)})) {
+            if (!chunk.floorMesh) {
+                chunk.floorMesh = LoftFloor(chunk.ground);
+            }
+            view.floors.push_back({.mesh = chunk.floorMesh});
+        }
+    }
+}
+
+SharedMesh Seabed::LoftFloor(const Rect& ground) const {
+    std::vector<const PlacedProp*> nearby;
+    for (const Chunk& chunk : _chunks) {
+        for (const PlacedProp& prop : chunk.props) {
+            const float gap = glm::distance(prop.spot(), glm::clamp(prop.spot(), ground.min(), ground.max()));
+            if (prop.position.y == 0 && gap < prop.radius() + kMeadowReach) {
+                nearby.push_back(&prop);
+            }
+        }
+    }
+    Loft loft;
+    loft.Sheet(kFloorCells, kFloorCells, [&](int row, int column) {
+        const Vector2 point = ground.min() + ground.size * Vector2(Share(column, kFloorCells), Share(row, kFloorCells));
+        return MeshVertex{.position = OnFloor(point), .normal = kUp, .color = FloorTones(point, nearby)};
+    });
+    return std::move(loft).Finish();
+}
+
+SharedMesh Seabed::LoftProps(const std::vector<PlacedProp>& props) const {
+    Loft loft;
+    for (const PlacedProp& prop : props) {
+        loft.Stamp(_biome->LoftOf(*prop.model, prop.variant),
+                   Placement(prop.position, Euler({0, prop.yaw, 0}), prop.scale));
+    }
+    return std::move(loft).Finish();
+}
+
+}  // namespace minnow
