@@ -1,9 +1,17 @@
 #include "art/RegisterArt.h"
 
+#include "art/fish/FishModel.h"
+#include "art/pictures/LevelPicture.h"
+#include "art/props/Prop.h"
+#include "art/scenery/Scenery.h"
 #include "engine/content/Registry.h"
 
 namespace minnow {
 
-void RegisterArt([[maybe_unused]] engine::Registry& registry) {}
+void RegisterArt(Registry& registry) {
+    registry.Add<FishSpecies, FishModel>();
+    registry.Add<PropModel, Prop>();
+    registry.Add<Biome, Scenery>();
+}
 
 }  // namespace minnow

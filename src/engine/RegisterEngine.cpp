@@ -1,8 +1,8 @@
 #include "engine/RegisterEngine.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/RegisterAudio.h"
 #include "engine/camera/RegisterCamera.h"
-#include "engine/animation/Animator.h"
 #include "engine/content/ProjectSettings.h"
 #include "engine/content/Registry.h"
 #include "engine/graphics/RegisterGraphics.h"

@@ -22,15 +22,16 @@ float FishBody::Girth(float t) const {
         return std::pow(std::max(1 - toPeak * toPeak, 0.0f), body.nose);
     }
     const float behind = (t - body.peak) / (1 - body.peak);
-    return t >= 1 ? 0 : glm::mix(body.stalk, 1.0f, 0.5f + 0.5f * std::cos(kPi * std::pow(behind, body.taper)));
+    return t >= 1 ? 0
+                  : glm::mix(body.stalk, 1.0f, 0.5f + 0.5f * std::cos(kPi * std::pow(behind, body.taper)));
 }
 
 Vector3 FishBody::PointOn(Jaw jaw, float t, float angle) const {
     const MouthShape& mouth = _shape.mouth;
     const float girth = Girth(t);
     const float rise = girth * std::sin(glm::radians(angle));
-    Vector3 point{girth * std::cos(glm::radians(angle)) * _shape.body.width / 2, rise * _shape.body.height / 2,
-                  0.5f - t};
+    Vector3 point{girth * std::cos(glm::radians(angle)) * _shape.body.width / 2,
+                  rise * _shape.body.height / 2, 0.5f - t};
     const float parted = mouth.depth > 0 ? std::max(1 - t / mouth.depth, 0.0f) : 0;
     const float gape = _open ? mouth.gape * parted : 0;
     if (jaw == Jaw::Upper) {
@@ -66,19 +67,18 @@ Vector4 FishBody::PatternAt(float t, float angle, int column) const {
     const PatternShape& pattern = _shape.pattern;
     const float along = InverseLerp(pattern.from, pattern.to, t) * pattern.count;
     switch (pattern.kind) {
-    case PatternKind::Stripes: {
-        const bool within = along > 0 && along < pattern.count;
-        const float shift = within ? pattern.zigzag * (column % 2 ? 0.5f : -0.5f) : 0;
-        const float width = pattern.width * (1.5f * std::sin(glm::radians(angle)) - 0.25f);
-        return Paint(PaintKind::Stripes, {along + shift, 0, width});
-    }
-    case PatternKind::Spots:
-        return Paint(PaintKind::Spots, {0.7f * along, pattern.count * angle / 180,
-                                        along > 0 && along < pattern.count ? pattern.width : -pattern.width});
-    case PatternKind::Line:
-        return Paint(PaintKind::Stripes, {angle / 180, 0, pattern.width * 2});
-    case PatternKind::None:
-        break;
+        case PatternKind::Stripes: {
+            const bool within = along > 0 && along < pattern.count;
+            const float shift = within ? pattern.zigzag * (column % 2 ? 0.5f : -0.5f) : 0;
+            const float width = pattern.width * (1.5f * std::sin(glm::radians(angle)) - 0.25f);
+            return Paint(PaintKind::Stripes, {along + shift, 0, width});
+        }
+        case PatternKind::Spots:
+            return Paint(PaintKind::Spots,
+                         {0.7f * along, pattern.count * angle / 180,
+                          along > 0 && along < pattern.count ? pattern.width : -pattern.width});
+        case PatternKind::Line: return Paint(PaintKind::Stripes, {angle / 180, 0, pattern.width * 2});
+        case PatternKind::None: break;
     }
     return Paint(PaintKind::Plain);
 }
@@ -109,9 +109,9 @@ void FishBody::LoftShell(Loft& loft, Jaw jaw, const std::vector<float>& rings) c
         const float rise = std::sin(glm::radians(angle));
         // A lower jaw is pale right up to its lip.
         const float belly = std::max(glm::smoothstep(0.0f, 0.35f, -rise), t < _shape.mouth.depth ? 0.7f : 0);
-        MeshVertex vertex = Skin(jaw == Jaw::Upper
-                                     ? Lerp(colors.flank, colors.back, glm::smoothstep(0.1f, 0.85f, rise))
-                                     : Lerp(colors.flank, colors.belly, belly));
+        MeshVertex vertex =
+            Skin(jaw == Jaw::Upper ? Lerp(colors.flank, colors.back, glm::smoothstep(0.1f, 0.85f, rise))
+                                   : Lerp(colors.flank, colors.belly, belly));
         vertex.position = PointOn(jaw, t, angle);
         vertex.normal = NormalOn(jaw, t, angle);
         vertex.mark = Rgb(colors.mark);
@@ -155,7 +155,8 @@ void FishBody::LoftTeeth(Loft& loft, Jaw jaw) const {
         const float size = mouth.tooth * (1 - 0.35f * back) * (_open ? 1 : 0.05f);
         for (const float angle : {0.0f, 180.0f}) {
             const Vector3 root = PointOn(jaw, t, angle) * Vector3(0.88f, 1, 1) - kForward * 0.02f;
-            loft.Lathe({{root, 0.38f * size, kWhite}, {root + bite * 1.15f * size, 0, kWhite}}, bite, 5, enamel);
+            loft.Lathe({{root, 0.38f * size, kWhite}, {root + bite * 1.15f * size, 0, kWhite}}, bite, 5,
+                       enamel);
         }
     }
 }

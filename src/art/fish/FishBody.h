@@ -5,7 +5,8 @@
 
 namespace minnow {
 
-/// The trunk of a fish with its jaws in one pose: where its skin lies, and the loft of that skin and the mouth.
+/// The trunk of a fish with its jaws in one pose: where its skin lies, and the loft of that skin and the
+/// mouth.
 class FishBody {
 public:
     FishBody(const FishShape& shape, bool open) : _shape(shape), _open(open) {}

@@ -81,8 +81,8 @@ void LoftWhip(Loft& loft, const FishBody& body) {
         return Ring{{0, 0.22f * along * along, -0.42f - body.shape().whip * along}, radius, color};
     };
     loft.Tube({ring(0, 0.04f, colors.back), ring(0.25f, 0.026f, colors.back), ring(0.5f, 0.02f, colors.back),
-               ring(0.72f, 0.018f, colors.back), ring(0.76f, 0.03f, colors.mark), ring(0.87f, 0.062f, colors.mark),
-               ring(1.08f, 0, colors.mark)},
+               ring(0.72f, 0.018f, colors.back), ring(0.76f, 0.03f, colors.mark),
+               ring(0.87f, 0.062f, colors.mark), ring(1.08f, 0, colors.mark)},
               6, Skin());
 }
 

@@ -10,8 +10,8 @@ template <class T>
 class Fields;
 }
 
-// Lengths are in body lengths. A place along the body (`at`, `from`, `to`) runs from 0 at the nose to 1 at the
-// tail; an `angle` goes round it, from 0 at the flank to 90 on the back.
+// Lengths are in body lengths. A place along the body (`at`, `from`, `to`) runs from 0 at the nose to 1 at
+// the tail; an `angle` goes round it, from 0 at the flank to 90 on the back.
 namespace minnow {
 
 /// The trunk: elliptic rings that swell to `peak` and thin to a stalk.

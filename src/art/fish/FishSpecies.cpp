@@ -31,12 +31,19 @@ void FishSpecies::Describe(Fields<FishSpecies>& fields) {
 }
 
 const SharedMesh& FishSpecies::mesh(FishDetail detail) const {
-    constexpr std::array kSegmentShares{0.6f, 1.0f, 2.0f};
+    constexpr std::array kSegmentShares{0.62f, 1.1f, 2.0f};
     const auto index = static_cast<std::size_t>(detail);
     if (!_meshes[index]) {
         _meshes[index] = LoftFish(*this, kSegmentShares[index]);
     }
     return _meshes[index];
+}
+
+void FishSpecies::CastShadow(WorldView& view, Vector3 position, Vector3 forward, float length,
+                             float opacity) const {
+    const Quaternion heading = LookRotation({forward.x, 0, forward.z});
+    view.AddShadow(position, heading * kRight * length * (0.06f + 0.5f * body.width),
+                   heading * kForward * length * 0.62f, opacity);
 }
 
 }  // namespace minnow

@@ -70,7 +70,8 @@ void Loft::SmoothNormals(std::size_t firstVertex, std::size_t firstIndex) {
     std::map<std::array<long, 3>, Vector3> sums;
     std::vector<Vector3*> sumOf;
     for (const MeshVertex& vertex : std::span(_vertices).subspan(firstVertex)) {
-        const Vector3 cell = vertex.position * kWeldGrid + 0.123f;  // off the round numbers that shapes favour
+        const Vector3 cell =
+            vertex.position * kWeldGrid + 0.123f;  // off the round numbers that shapes favour
         sumOf.push_back(&sums[{std::lround(cell.x), std::lround(cell.y), std::lround(cell.z)}]);
     }
     for (std::size_t i = firstIndex; i < _indices.size(); i += 3) {
@@ -95,7 +96,8 @@ void Loft::Ball(Vector3 center, Vector3 radii, const MeshVertex& skin, int sides
     const int rows = std::max(3, columns * 3 / 5);
     Sheet(rows, columns, [&](int row, int column) {
         const float fromTop = kPi * Share(row, rows);
-        const Vector3 out = Heading(360 * Share(column, columns)) * std::sin(fromTop) + kUp * std::cos(fromTop);
+        const Vector3 out =
+            Heading(360 * Share(column, columns)) * std::sin(fromTop) + kUp * std::cos(fromTop);
         MeshVertex vertex = skin;
         vertex.position = center + out * radii;
         vertex.normal = glm::normalize(out / radii);
@@ -108,7 +110,8 @@ void Loft::Tube(const std::vector<Ring>& rings, int sides, const MeshVertex& ski
     for (std::size_t i = 0; i < rings.size(); ++i) {
         const Vector3 behind = rings[i > 0 ? i - 1 : i].center;
         const Vector3 ahead = rings[std::min(i + 1, rings.size() - 1)].center;
-        axes.push_back(Normalized(Normalized(rings[i].center - behind) + Normalized(ahead - rings[i].center)));
+        axes.push_back(
+            Normalized(Normalized(rings[i].center - behind) + Normalized(ahead - rings[i].center)));
     }
     Sweep(rings, axes, sides, skin);
 }
@@ -122,13 +125,14 @@ void Loft::Sweep(const std::vector<Ring>& rings, std::span<const Vector3> axes, 
     // Each ring inherits its first spoke from the one before, or the tube would twist.
     std::vector<Vector3> spokes;
     Vector3 spoke = std::abs(axes.front().x) < 0.9f ? kRight : kUp;
-    for (const Vector3 axis : axes) {
+    for (const Vector3& axis : axes) {
         spoke = spokes.emplace_back(Normalized(spoke - axis * glm::dot(spoke, axis)));
     }
     const int columns = Segments(sides, std::min(sides, 4));
     Sheet(static_cast<int>(rings.size()) - 1, columns, [&](int row, int column) {
         const float around = 2 * kPi * Share(column % columns, columns);
-        const Vector3 out = spokes[row] * std::cos(around) + glm::cross(axes[row], spokes[row]) * std::sin(around);
+        const Vector3 out =
+            spokes[row] * std::cos(around) + glm::cross(axes[row], spokes[row]) * std::sin(around);
         MeshVertex vertex = skin;
         vertex.position = rings[row].center + out * rings[row].radius;
         vertex.color = Rgb(rings[row].color);

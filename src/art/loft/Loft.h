@@ -45,7 +45,8 @@ public:
     SharedMesh Finish() &&;
 
 private:
-    void Sweep(const std::vector<Ring>& rings, std::span<const Vector3> axes, int sides, const MeshVertex& skin);
+    void Sweep(const std::vector<Ring>& rings, std::span<const Vector3> axes, int sides,
+               const MeshVertex& skin);
     void FaceOutwards(std::size_t firstVertex, std::size_t firstIndex);
     void SmoothNormals(std::size_t firstVertex, std::size_t firstIndex);
 

@@ -16,9 +16,9 @@ public:
     const SharedMesh& mesh() const;
 
     std::vector<PropPart> parts;
-    float radius = 0.5f;  // of the ground that it covers
-    float shade = 1;      // how much it darkens that ground, from 0 to 1
-    bool solid = false;   // as a landmark, whether fishes must swim round it
+    float radius = 0.5f;                      // of the ground that it covers
+    float shade = 1;                          // how much it darkens that ground, from 0 to 1
+    bool solid = false;                       // as a landmark, whether fishes must swim round it
     Color ink = Color::Hex(0x14275A, 0.35f);  // of a `Prop`; the alpha is how far it hides the darkened skin
 
 private:

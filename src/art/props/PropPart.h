@@ -25,8 +25,9 @@ enum class PartShape { Ball, Box, Lathe, Tube, Rock, Coral, Sponge, Kelp, Starfi
 
 inline EnumNames<PartShape> NamesOf(PartShape) {
     using enum PartShape;
-    return {{"ball", Ball},   {"box", Box},       {"lathe", Lathe}, {"tube", Tube},         {"rock", Rock},
-            {"coral", Coral}, {"sponge", Sponge}, {"kelp", Kelp},   {"starfish", Starfish}, {"scallop", Scallop}};
+    return {{"ball", Ball},         {"box", Box},        {"lathe", Lathe},   {"tube", Tube},
+            {"rock", Rock},         {"coral", Coral},    {"sponge", Sponge}, {"kelp", Kelp},
+            {"starfish", Starfish}, {"scallop", Scallop}};
 }
 
 /// Which of the biome's colours a part takes when it has none of its own.

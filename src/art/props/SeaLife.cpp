@@ -79,10 +79,11 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
     const int columns = loft.Segments(15);
     loft.Sheet(rows, columns, [&](int row, int column) {
         const float fromTop = row == 0 ? 0 : glm::mix(0.42f, 1.98f, std::pow(Share(row - 1, rows - 1), 1.3f));
-        const Vector3 out = Heading(360 * Share(column, columns)) * std::sin(fromTop) + kUp * std::cos(fromTop);
+        const Vector3 out =
+            Heading(360 * Share(column, columns)) * std::sin(fromTop) + kUp * std::cos(fromTop);
         float sum = 1;
         Vector3 normal = out;
-        for (const Vector3 cut : cuts) {
+        for (const Vector3& cut : cuts) {
             const float reach = std::max(1.3f * glm::dot(out, cut), 0.0f);
             sum += std::pow(reach, kSharpness);
             normal += cut * std::pow(reach, kSharpness - 1);
@@ -101,8 +102,10 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
 void LoftCoral(Loft& loft, Tones tones, RandomStream& random) {
     const float start = random.Range(0.0f, 360.0f);
     for (int i = 0; i < 4; ++i) {
-        const Vector3 out = Heading(start + 120 * static_cast<float>(i)) * (i == 0 ? 0.1f : random.Range(0.7f, 1.0f));
-        LoftBranch(loft, tones, out * 0.1f + kUp * (i == 0 ? 0.15f : 0), Normalized(out + kUp), i == 1 ? 1 : 2, random);
+        const Vector3 out =
+            Heading(start + 120 * static_cast<float>(i)) * (i == 0 ? 0.1f : random.Range(0.7f, 1.0f));
+        LoftBranch(loft, tones, out * 0.1f + kUp * (i == 0 ? 0.15f : 0), Normalized(out + kUp),
+                   i == 1 ? 1 : 2, random);
     }
 }
 
@@ -116,9 +119,9 @@ void LoftSponge(Loft& loft, Tones tones, RandomStream& random) {
         const auto ring = [&](float up, float across, Color color) {
             return Ring{out * 0.2f + axis * height * up, radius * across, color};
         };
-        loft.Lathe({ring(0, 0.6f, tones.base * 0.8f), ring(0.8f, 1.05f, tones.base), ring(1, 0.92f, tones.tip),
-                    ring(1, 0.62f, tones.tip), ring(0.93f, 0.55f, tones.base * 0.45f),
-                    ring(0.7f, 0, tones.base * 0.2f)},
+        loft.Lathe({ring(0, 0.6f, tones.base * 0.8f), ring(0.8f, 1.05f, tones.base),
+                    ring(1, 0.92f, tones.tip), ring(1, 0.62f, tones.tip),
+                    ring(0.93f, 0.55f, tones.base * 0.45f), ring(0.7f, 0, tones.base * 0.2f)},
                    axis, 7, Skin());
     }
 }
@@ -134,7 +137,8 @@ void LoftKelp(Loft& loft, Tones tones, RandomStream& random) {
 }
 
 void LoftStarfish(Loft& loft, Tones tones) {
-    LoftCushion(loft, tones, 10, 180, 0.3f, [](float, int ray) { return ray % 2 ? 1.0f : 0.42f; }, 0);
+    LoftCushion(
+        loft, tones, 10, 180, 0.3f, [](float, int ray) { return ray % 2 ? 1.0f : 0.42f; }, 0);
 }
 
 void LoftScallop(Loft& loft, Tones tones) {

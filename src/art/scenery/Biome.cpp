@@ -8,16 +8,12 @@ void Growth::Describe(Fields<Growth>& fields) {
     fields.Data("model", &Growth::model);
     fields.Data("weight", &Growth::weight).Above(0);
     fields.Data("scale", &Growth::scale);
-    fields.Check([](const Growth& growth) { return growth.scale.x > 0 && growth.scale.y >= growth.scale.x; }, "a scale is [least, most], both above 0");
+    fields.Check([](const Growth& growth) { return growth.scale.x > 0 && growth.scale.y >= growth.scale.x; },
+                 "a scale is [least, most], both above 0");
 }
 
 void Biome::Describe(Fields<Biome>& fields) {
-    fields.Data("sand", &Biome::sand);
-    fields.Data("sandLow", &Biome::sandLow);
-    fields.Data("meadow", &Biome::meadow);
-    fields.Data("deep", &Biome::deep);
-    fields.Data("glint", &Biome::glint);
-    fields.Data("shade", &Biome::shade);
+    fields.Extends<Water>();
     fields.Data("rock", &Biome::rock);
     fields.Data("moss", &Biome::moss);
     fields.Data("kelp", &Biome::kelp);

@@ -12,7 +12,7 @@ struct Growth {
     static void Describe(Fields<Growth>& fields);
 
     Ref<PropModel> model;
-    float weight = 1;          // its share among the others of its list
+    float weight = 1;           // its share among the others of its list
     Vector2 scale{0.8f, 1.1f};  // least and most
 };
 

@@ -10,13 +10,13 @@ constexpr float kThickWall = 7;        // units inland; beyond it the boulders t
 /// Places props one after another, each in the room that the others have left.
 class Dresser {
 public:
-    Dresser(const FloorPlan& plan, const Shore& shore, const Biome& biome, int seed)
-        : _plan(plan), _shore(shore), _biome(biome), _random(static_cast<std::uint64_t>(seed)) {}
+    Dresser(const FloorPlan& plan, const Shore& shore)
+        : _plan(plan), _shore(shore), _biome(*plan.biome), _random(static_cast<std::uint64_t>(plan.seed)) {}
 
     std::vector<PlacedProp> Run() && {
         for (const Landmark& landmark : _plan.landmarks) {
-            _props.push_back(
-                {landmark.model, landmark.variant, OnFloor(landmark.at), landmark.yaw, Vector3(landmark.scale)});
+            _props.push_back({landmark.model, landmark.variant, OnFloor(landmark.at), landmark.yaw,
+                              Vector3(landmark.scale)});
         }
         const std::vector<Contour> shoreline = _shore.Contours(0);
         Walk(shoreline, &Dresser::PlaceWall);
@@ -32,7 +32,7 @@ private:
         for (const Contour& contour : contours) {
             float ahead = 0;
             Vector2 from = contour.back();
-            for (const Vector2 to : contour) {
+            for (const Vector2& to : contour) {
                 const float length = glm::distance(from, to);
                 while (ahead < length) {
                     ahead += (this->*place)(glm::mix(from, to, ahead / length));
@@ -46,7 +46,8 @@ private:
     void Strew(float margin, float spacing, void (Dresser::*place)(Vector2)) {
         const Vector2Int count((_shore.bounds().size + 2 * margin) / spacing);
         for (int i = 0; i < count.x * count.y; ++i) {
-            const Vector2 cell = Vector2(i % count.x, i / count.x) + 0.5f + _random.InsideUnitCircle() * 0.45f;
+            const Vector2 cell =
+                Vector2(i % count.x, i / count.x) + 0.5f + _random.InsideUnitCircle() * 0.45f;
             (this->*place)(_shore.bounds().min() - margin + cell * spacing);
         }
     }
@@ -95,8 +96,11 @@ private:
 
     void PlaceBoulder(Vector2 center, float radius, float height) {
         const float width = radius / _biome.boulder->radius;
-        _props.push_back({_biome.boulder, _random.Range(0, Biome::kVariants), OnFloor(center),
-                          _random.Range(0.0f, 360.0f), {width, height, width}});
+        _props.push_back({_biome.boulder,
+                          _random.Range(0, Biome::kVariants),
+                          OnFloor(center),
+                          _random.Range(0.0f, 360.0f),
+                          {width, height, width}});
         for (float room = radius * 0.6f - 0.3f; _random.Value() < room; room -= 0.7f) {
             const Vector2 spot = center + _random.InsideUnitCircle() * radius * 0.5f;
             Plant(Pick(_biome.tops), OnFloor(spot, kBoulderTop * height));
@@ -105,7 +109,8 @@ private:
 
     // Props have a best side, which stays more or less towards the camera.
     void Plant(const Growth& growth, Vector3 position, float scale = 1) {
-        _props.push_back({growth.model, _random.Range(0, Biome::kVariants), position, _random.Range(-50.0f, 50.0f),
+        _props.push_back({growth.model, _random.Range(0, Biome::kVariants), position,
+                          _random.Range(-50.0f, 50.0f),
                           Vector3(scale * _random.Range(growth.scale.x, growth.scale.y))});
     }
 
@@ -147,8 +152,8 @@ private:
 
 }  // namespace
 
-std::vector<PlacedProp> Dress(const FloorPlan& plan, const Shore& shore, const Biome& biome, int seed) {
-    return Dresser(plan, shore, biome, seed).Run();
+std::vector<PlacedProp> Dress(const FloorPlan& plan, const Shore& shore) {
+    return Dresser(plan, shore).Run();
 }
 
 }  // namespace minnow

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "art/scenery/Biome.h"
 #include "art/scenery/Shore.h"
 
 namespace minnow {
@@ -22,6 +21,6 @@ inline constexpr float kSceneryMargin = 24;
 
 /// Everything that stands in a level: its landmarks, walls of boulders along the shore, and what the biome
 /// strews on and before them. Only landmarks and flat litter lie in open water. One seed gives one layout.
-std::vector<PlacedProp> Dress(const FloorPlan& plan, const Shore& shore, const Biome& biome, int seed);
+std::vector<PlacedProp> Dress(const FloorPlan& plan, const Shore& shore);
 
 }  // namespace minnow

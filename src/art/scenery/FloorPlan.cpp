@@ -25,7 +25,12 @@ void Region::Describe(Fields<Region>& fields) {
     fields.Data("outline", &Region::outline);
     fields.Data("center", &Region::center);
     fields.Data("radii", &Region::radii);
-    fields.Check([](const Region& region) { return region.outline.empty() ? region.radii.x > 0 && region.radii.y > 0 : region.outline.size() >= 3; }, "a region needs an outline of three points or more, or radii above 0");
+    fields.Check(
+        [](const Region& region) {
+            return region.outline.empty() ? region.radii.x > 0 && region.radii.y > 0
+                                          : region.outline.size() >= 3;
+        },
+        "a region needs an outline of three points or more, or radii above 0");
 }
 
 Contour Region::Edge() const {
@@ -52,6 +57,15 @@ void Landmark::Describe(Fields<Landmark>& fields) {
     fields.Data("yaw", &Landmark::yaw);
     fields.Data("scale", &Landmark::scale).Above(0);
     fields.Data("variant", &Landmark::variant).AtLeast(0);
+}
+
+void FloorPlan::Describe(Fields<FloorPlan>& fields) {
+    fields.Data("areas", &FloorPlan::areas).NotEmpty();
+    fields.Data("passages", &FloorPlan::passages);
+    fields.Data("islands", &FloorPlan::islands);
+    fields.Data("landmarks", &FloorPlan::landmarks);
+    fields.Data("biome", &FloorPlan::biome);
+    fields.Data("seed", &FloorPlan::seed);
 }
 
 }  // namespace minnow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "art/props/PropModel.h"
+#include "art/scenery/Biome.h"
 
 // Points of a plan are (x, z) in the world.
 namespace minnow {
@@ -43,10 +43,14 @@ struct Landmark {
 
 /// A level seen from above. Its areas and passages, less its islands, are open water; all else is rock.
 struct FloorPlan {
+    static void Describe(Fields<FloorPlan>& fields);
+
     std::vector<Region> areas;
     std::vector<Passage> passages;
     std::vector<Region> islands;
     std::vector<Landmark> landmarks;
+    Ref<Biome> biome;
+    int seed = 0;  // of the rocks and plants
 };
 
 inline Vector3 OnFloor(Vector2 point, float height = 0) {

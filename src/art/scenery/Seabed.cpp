@@ -4,7 +4,7 @@ namespace minnow {
 namespace {
 
 constexpr float kChunkSize = 6;
-constexpr int kFloorCells = 9;       // along a chunk's side
+constexpr int kFloorCells = 9;        // along a chunk's side
 constexpr float kMeadowReach = 2.2f;  // units from a large prop
 constexpr float kLargeRadius = 0.75f;
 
@@ -33,7 +33,7 @@ Vector3 FloorTones(Vector2 point, const std::vector<const PlacedProp*>& props) {
 
 }  // namespace
 
-Seabed::Seabed(const FloorPlan& plan, const Biome& biome, int seed) : _biome(&biome) {
+Seabed::Seabed(const FloorPlan& plan) : _biome(plan.biome) {
     const Shore shore(plan);
     const Vector2 origin = shore.bounds().min() - kSceneryMargin;
     const Vector2Int count = Vector2Int((shore.bounds().size + 2 * kSceneryMargin) / kChunkSize) + 1;
@@ -41,7 +41,7 @@ Seabed::Seabed(const FloorPlan& plan, const Biome& biome, int seed) : _biome(&bi
         const Rect ground{origin + Vector2(i % count.x, i / count.x) * kChunkSize, Vector2(kChunkSize)};
         _chunks.push_back({ground, {}, {OnFloor(ground.center(), 2), {}}});
     }
-    for (const PlacedProp& prop : Dress(plan, shore, biome, seed)) {
+    for (const PlacedProp& prop : Dress(plan, shore)) {
         const Vector2Int cell = glm::clamp(Vector2Int((prop.spot() - origin) / kChunkSize), {}, count - 1);
         Chunk& chunk = _chunks[cell.y * count.x + cell.x];
         chunk.props.push_back(prop);
@@ -82,7 +82,8 @@ SharedMesh Seabed::LoftFloor(const Rect& ground) const {
     }
     Loft loft;
     loft.Sheet(kFloorCells, kFloorCells, [&](int row, int column) {
-        const Vector2 point = ground.min() + ground.size * Vector2(Share(column, kFloorCells), Share(row, kFloorCells));
+        const Vector2 point =
+            ground.min() + ground.size * Vector2(Share(column, kFloorCells), Share(row, kFloorCells));
         return MeshVertex{.position = OnFloor(point), .normal = kUp, .color = FloorTones(point, nearby)};
     });
     return std::move(loft).Finish();

@@ -9,7 +9,7 @@ namespace minnow {
 /// A chunk is lofted when it first comes into view, so a level starts without waiting for its far end.
 class Seabed {
 public:
-    Seabed(const FloorPlan& plan, const Biome& biome, int seed);
+    explicit Seabed(const FloorPlan& plan);
 
     /// Adds whatever the view's lens can see.
     void Draw(WorldView& view);
@@ -26,7 +26,7 @@ private:
     SharedMesh LoftFloor(const Rect& ground) const;
     SharedMesh LoftProps(const std::vector<PlacedProp>& props) const;
 
-    Ref<const Biome> _biome;
+    Ref<Biome> _biome;
     std::vector<Chunk> _chunks;
 };
 

@@ -20,7 +20,7 @@ float SignedDistance(Vector2 point, const Contour& contour) {
     float nearest = kFar;
     bool inside = false;
     Vector2 from = contour.back();
-    for (const Vector2 to : contour) {
+    for (const Vector2& to : contour) {
         nearest = std::min(nearest, DistanceToSegment(point, from, to));
         if ((from.y > point.y) != (to.y > point.y)) {
             inside ^= point.x < glm::mix(from.x, to.x, (point.y - from.y) / (to.y - from.y));
@@ -77,6 +77,29 @@ float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
     return glm::distance(point, from + along * share);
 }
 
+bool EnclosesRock(const Contour& contour) {
+    float area = 0;
+    Vector2 from = contour.back();
+    for (const Vector2& to : contour) {
+        area += from.x * to.y - to.x * from.y;
+        from = to;
+    }
+    return area < 0;
+}
+
+std::vector<float> CrossingsAt(const Contour& contour, float z) {
+    std::vector<float> crossings;
+    Vector2 from = contour.back();
+    for (const Vector2& to : contour) {
+        if ((from.y > z) != (to.y > z)) {
+            crossings.push_back(glm::mix(from.x, to.x, (z - from.y) / (to.y - from.y)));
+        }
+        from = to;
+    }
+    std::ranges::sort(crossings);
+    return crossings;
+}
+
 Shore::Shore(const FloorPlan& plan) : _passages(plan.passages) {
     Vector2 low(kFar);
     Vector2 high(-kFar);
@@ -85,7 +108,7 @@ Shore::Shore(const FloorPlan& plan) : _passages(plan.passages) {
         high = glm::max(high, point + radius);
     };
     for (const Region& area : plan.areas) {
-        for (const Vector2 point : _areas.emplace_back(area.Edge())) {
+        for (const Vector2& point : _areas.emplace_back(area.Edge())) {
             takeIn(point, kJoinRadius);
         }
     }
@@ -148,7 +171,8 @@ std::vector<Contour> Shore::Contours(float depth) const {
                 ++exit;
             }
             const float share = depths[wet] / (depths[wet] - depths[dry]);
-            crossings[{wet, dry}] = {glm::mix(pointOf(wet), pointOf(dry), share), {corner(exit + 1), corner(exit)}};
+            crossings[{wet, dry}] = {glm::mix(pointOf(wet), pointOf(dry), share),
+                                     {corner(exit + 1), corner(exit)}};
         }
     }
     return Chain(std::move(crossings));

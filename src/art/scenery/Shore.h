@@ -13,7 +13,7 @@ public:
     float Depth(Vector2 point) const;
     /// The direction in which the depth grows.
     Vector2 Inland(Vector2 point) const;
-    /// The closed lines of that depth: one round the whole level, and one in each island.
+    /// The closed lines of that depth: each runs with the water on its left.
     std::vector<Contour> Contours(float depth) const;
     /// Holds all the open water.
     const Rect& bounds() const { return _bounds; }
@@ -26,5 +26,9 @@ private:
 };
 
 float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to);
+/// Whether one of a shore's contours has the rock on its inside, as an island's has.
+bool EnclosesRock(const Contour& contour);
+/// Each x at which the contour crosses that z, from west to east.
+std::vector<float> CrossingsAt(const Contour& contour, float z);
 
 }  // namespace minnow

@@ -188,7 +188,8 @@ bool Animator::MoveObjects() {
         Move(path, offset);
     }
     if (_applyRootMotion) {
-        transform().setLocalPosition(transform().localPosition() + transform().localRotation() * travel.position);
+        transform().setLocalPosition(transform().localPosition() +
+                                     transform().localRotation() * travel.position);
         transform().setLocalRotation(transform().localRotation() * Euler(travel.angles));
     }
     return !settled;

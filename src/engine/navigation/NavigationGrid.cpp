@@ -1,6 +1,7 @@
 #include "engine/navigation/NavigationGrid.h"
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/Walls.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/RunScoped.h"
 
@@ -26,12 +27,17 @@ void NavigationGrid::Describe(Fields<NavigationGrid>& fields) {
             return nodes.x >= 1 && nodes.y >= 1 && nodes.x * nodes.y <= kMaxNodes;
         },
         "size and nodeSize must make at least one node, and at most four million");
-    // Ahead of everything that places something on the grid.
-    fields.Order(kInjectionOrder - 1000);
+    fields.Order(kGroundOrder);
 }
 
 Ref<NavigationGrid> NavigationGrid::active() {
     return RunScoped<ActiveGrid>().grid;
+}
+
+void NavigationGrid::setSize(Vector2 size) {
+    _size = size;
+    _grid.reset();
+    _wallsBaked = -1;
 }
 
 const Grid& NavigationGrid::grid() {

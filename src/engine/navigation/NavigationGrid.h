@@ -15,6 +15,9 @@ public:
     /// The scene's grid; empty when it has none.
     static Ref<NavigationGrid> active();
 
+    /// Along x and z. The grid is laid anew, round wherever its object then is.
+    void setSize(Vector2 size);
+
     const Grid& grid();
     /// The node under `position`, walkable or not.
     GridNode GetNearest(Vector3 position) { return grid().GetNearest(position); }

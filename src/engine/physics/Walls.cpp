@@ -1,5 +1,6 @@
 #include "engine/physics/Walls.h"
 
+#include "engine/content/Fields.h"
 #include "engine/physics/Physics.h"
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace {
 constexpr float kHalfHeight = 10;  // above and below y = 0
 
 }  // namespace
+
+void Walls::Describe(Fields<Walls>& fields) {
+    fields.Order(kGroundOrder);
+}
 
 void Walls::Add(const Shape& shape) {
     _shapes.push_back(shape);

@@ -9,10 +9,15 @@
 
 namespace engine {
 
+/// The ground of a scene comes to life ahead of everything that places something on it.
+inline constexpr int kGroundOrder = kInjectionOrder - 1000;
+
 /// Fixed solids that code adds to a scene, such as the rock around a level. They are on the wall layer,
 /// whatever the object's, and report no contacts. Points are in the world, as (x, z).
 class Walls final : public Component {
 public:
+    static void Describe(Fields<Walls>& fields);
+
     void Add(const Shape& shape);
     /// An upright column.
     void AddPillar(Vector2 center, float radius);
