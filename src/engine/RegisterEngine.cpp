@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/RegisterPhysics.h"
 #include "engine/tween/RegisterTween.h"
+#include "engine/ui/RegisterUi.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void RegisterEngine(Registry& registry) {
     registry.AddSystem<Input>();
     RegisterTween(registry);
     registry.Add<Animator, AnimatorController>();
+    RegisterUi(registry);
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/host/Renderer.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ Frame Graphics::Compose() {
     if (const Ref<Camera> camera = Camera::main()) {
         frame.world = ComposeWorld(*camera);
     }
+    Interface::current().Draw(frame.ui);
     return frame;
 }
 

@@ -284,6 +284,7 @@ void LifeCycle::StartScene(std::unique_ptr<Object> root,
     _batch = std::numeric_limits<int>::min();
     _sceneStage = std::move(root);
     MakeStage(*_sceneStage);
+    _sceneStage->AnnounceAttach(false);
     for (const auto& child : _sceneStage->_children) {
         Components unused;
         Spread(*child, unused);

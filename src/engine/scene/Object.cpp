@@ -38,6 +38,9 @@ Component& Object::AddComponent(const ClassInfo& info) {
         throw std::logic_error(info.name + " cannot be added to an object");
     }
     Component& component = Attach(info);
+    if (isInScene()) {
+        component.OnAttach(true);
+    }
     if (_activeInHierarchy) {
         LifeCycle::current().Refresh(component);
     }
@@ -51,14 +54,26 @@ Component& Object::Attach(const ClassInfo& info) {
     return component;
 }
 
-Object& Object::AddChild(std::unique_ptr<Object> child) {
+Object& Object::Adopt(std::unique_ptr<Object> child, bool keptWorldPose) {
     Object& added = *_children.emplace_back(std::move(child));
     added._parent = this;
     added._transform.Invalidate();
+    if (isInScene()) {
+        added.AnnounceAttach(keptWorldPose);
+    }
     if (_activeInHierarchy || added._activeInHierarchy) {
         LifeCycle::current().Refresh(added);
     }
     return added;
+}
+
+void Object::AnnounceAttach(bool keptWorldPose) {
+    for (const auto& component : _components) {
+        component->OnAttach(keptWorldPose);
+    }
+    for (const auto& child : _children) {
+        child->AnnounceAttach(false);
+    }
 }
 
 std::unique_ptr<Object> Object::Detach() {

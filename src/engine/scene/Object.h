@@ -80,7 +80,7 @@ public:
     /// A copy of the subtree outside every scene. References within it point at the copies.
     std::unique_ptr<Object> Clone() const;
     /// Takes in a tree that is outside every scene. It comes to life at once if it is active here.
-    Object& AddChild(std::unique_ptr<Object> child);
+    Object& AddChild(std::unique_ptr<Object> child) { return Adopt(std::move(child), false); }
 
 private:
     friend class Component;
@@ -88,6 +88,9 @@ private:
     friend class Transform;
 
     Component& Attach(const ClassInfo& info);
+    Object& Adopt(std::unique_ptr<Object> child, bool keptWorldPose);
+    bool isInScene() const { return _parent ? _parent->isInScene() : _isStage; }
+    void AnnounceAttach(bool keptWorldPose);
     std::unique_ptr<Object> Detach();
     std::unique_ptr<Object> CloneShape(Remap& remap) const;
     void CopyDataTo(Object& copy, const Remap& remap) const;

@@ -85,7 +85,7 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
                   glm::conjugate(frame.rotation()) * pose.rotation,
                   Unscale(pose.scale, frame.worldScale(), _local.scale)};
     }
-    target.AddChild(std::move(owned));
+    target.Adopt(std::move(owned), keepWorldPose);
 }
 
 int Transform::childCount() const {

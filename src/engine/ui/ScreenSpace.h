@@ -1,14 +1,10 @@
 #pragma once
 
-#include "engine/host/Host.h"
 #include "engine/scene/Object.h"
 
 // Between the screen and what is on a canvas of either kind. Screen points are pixels from the bottom left.
 // The camera converts between the world, the viewport and the screen.
 namespace engine {
-
-/// Its size and safe area.
-Screen CurrentScreen();
 
 /// Where a point of an object's own space is shown.
 Vector2 LocalToScreen(const Transform& transform, Vector2 point);

@@ -3,10 +3,13 @@
 #include <GLES3/gl3.h>
 
 #include "engine/host/Frame.h"
+#include "engine/host/Host.h"
 
 namespace engine {
 
 namespace {
+
+constexpr const char* kFontFile = "fonts/LeagueSpartan-ExtraBold.otf";
 
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -19,7 +22,9 @@ bool IsSoftwareRenderer() {
 GlRenderer::GlRenderer(const std::filesystem::path& contentFolder, Multisampling multisampling)
     : _multisampled(multisampling == Multisampling::Always || !IsSoftwareRenderer()),
       _world(contentFolder / "shaders", _counts),
-      _pictures(_world, _multisampled) {}
+      _pictures(_world, _multisampled),
+      _font(ResourceFolder() / kFontFile),
+      _interface(_font, contentFolder / "shaders", _pictures, _counts) {}
 
 void GlRenderer::Draw(const Frame& frame) {
     _counts = {};
@@ -35,6 +40,7 @@ void GlRenderer::Draw(const Frame& frame) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    _interface.Paint(frame.ui, frame.size);
 }
 
 void GlRenderer::DrawWorld(const Frame& frame) {

@@ -7,6 +7,7 @@
 #include "platform/gl/PictureTextures.h"
 #include "platform/gl/RenderTarget.h"
 #include "platform/gl/WorldPainter.h"
+#include "platform/ui/UiPainter.h"
 
 namespace engine {
 
@@ -20,11 +21,12 @@ enum class Multisampling {
 /// Its context must be current from its construction to its destruction.
 class GlRenderer final : public Renderer {
 public:
-    /// Throws, naming the file, when a shader is missing or broken.
+    /// Throws, naming the file, when a shader or the font is missing or broken.
     explicit GlRenderer(const std::filesystem::path& contentFolder,
                         Multisampling multisampling = Multisampling::OnGpu);
 
     void Draw(const Frame& frame) override;
+    Typesetter* typesetter() override { return &_font; }
 
     /// Of the last frame.
     const DrawCounts& counts() const { return _counts; }
@@ -36,6 +38,8 @@ private:
     DrawCounts _counts;
     WorldPainter _world;
     PictureTextures _pictures;
+    Font _font;
+    UiPainter _interface;
     std::optional<RenderTarget> _worldTarget;  // used when the world is scaled or multisampled
 };
 

@@ -15,6 +15,7 @@ public:
 
     /// Returns once the last pixel is drawn.
     void Draw(const Frame& frame) override;
+    Typesetter* typesetter() override { return _renderer.typesetter(); }
 
     /// These tell of the last frame. The first two throw when there was none.
     Screenshot Capture() const;

@@ -17,8 +17,12 @@ void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
 
 }  // namespace
 
-UiPainter::UiPainter(Font& font, const std::filesystem::path& shaderFolder)
-    : _program(shaderFolder, "interface.vert", "interface.frag"), _glyphs(font) {
+UiPainter::UiPainter(Font& font, const std::filesystem::path& shaderFolder, PictureTextures& pictures,
+                     DrawCounts& counts)
+    : _pictures(pictures),
+      _counts(counts),
+      _program(shaderFolder, "interface.vert", "interface.frag"),
+      _glyphs(font) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
     glGenBuffers(1, &_indexBuffer);
@@ -38,20 +42,17 @@ UiPainter::~UiPainter() {
     glDeleteVertexArrays(1, &_vertexArray);
 }
 
-UiPainter::Cost UiPainter::Paint(const UiDrawList& list, Vector2Int screenSize,
-                                 const PictureSource& pictures) {
+void UiPainter::Paint(const UiDrawList& list, Vector2Int screenSize) {
     _mesh.Clear();
     for (const UiQuad& quad : list.quads) {
-        Add(quad, pictures);
+        Add(quad);
     }
-    if (_mesh.indices().empty()) {
-        return {};
+    if (!_mesh.indices().empty()) {
+        DrawMesh(screenSize);
     }
-    DrawMesh(screenSize);
-    return {static_cast<int>(_mesh.runs().size()), static_cast<int>(_mesh.indices().size() / 3)};
 }
 
-void UiPainter::Add(const UiQuad& quad, const PictureSource& pictures) {
+void UiPainter::Add(const UiQuad& quad) {
     if (const auto* glyph = std::get_if<UiQuad::Glyph>(&quad.fill)) {
         if (const GlyphAtlas::Glyph& found = _glyphs.Find(glyph->character); found.cell.texture) {
             _mesh.AddGlyph(quad, found, glyph->spread);
@@ -64,7 +65,7 @@ void UiPainter::Add(const UiQuad& quad, const PictureSource& pictures) {
             _mesh.AddShape(quad, {whole.texture, part});
         }
     } else if (const auto* model = std::get_if<UiQuad::Model>(&quad.fill)) {
-        _mesh.AddShape(quad, {pictures(model->picture), {{0, 0}, {1, 1}}});
+        _mesh.AddShape(quad, {_pictures.Texture(model->picture), {{0, 0}, {1, 1}}});
     } else {
         _mesh.AddShape(quad, {});
     }
@@ -92,6 +93,7 @@ void UiPainter::DrawMesh(Vector2Int screenSize) const {
         glBindTexture(GL_TEXTURE_2D, run.colorTexture);
         glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                        BufferOffset(first * sizeof(std::uint32_t)));
+        _counts.AddCall(run.indexCount / 3);
         first += run.indexCount;
     }
     glBindVertexArray(0);

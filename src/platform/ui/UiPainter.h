@@ -1,8 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 
+#include "platform/gl/DrawCounts.h"
+#include "platform/gl/PictureTextures.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/ui/SpriteAtlas.h"
 #include "platform/ui/UiMesh.h"
@@ -12,26 +13,21 @@ namespace engine {
 /// Paints the interface over the bound framebuffer, in one call for as long as the textures stay the same.
 class UiPainter {
 public:
-    /// Gives the premultiplied texture of a model picture.
-    using PictureSource = std::function<unsigned(const std::shared_ptr<const Picture>&)>;
-
-    struct Cost {
-        int drawCalls = 0;
-        int triangles = 0;
-    };
-
     /// Needs a current context. Throws, naming the file, when a shader is missing or broken.
-    UiPainter(Font& font, const std::filesystem::path& shaderFolder);
+    UiPainter(Font& font, const std::filesystem::path& shaderFolder, PictureTextures& pictures,
+              DrawCounts& counts);
     UiPainter(const UiPainter&) = delete;
     UiPainter& operator=(const UiPainter&) = delete;
     ~UiPainter();
 
-    Cost Paint(const UiDrawList& list, Vector2Int screenSize, const PictureSource& pictures);
+    void Paint(const UiDrawList& list, Vector2Int screenSize);
 
 private:
-    void Add(const UiQuad& quad, const PictureSource& pictures);
+    void Add(const UiQuad& quad);
     void DrawMesh(Vector2Int screenSize) const;
 
+    PictureTextures& _pictures;
+    DrawCounts& _counts;
     ShaderProgram _program;
     GlyphAtlas _glyphs;
     SpriteAtlas _sprites;

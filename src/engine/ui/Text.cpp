@@ -1,0 +1,76 @@
+#include "engine/ui/Text.h"
+
+#include "engine/host/Application.h"
+#include "engine/host/Renderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/paint/Brush.h"
+
+namespace engine {
+namespace {
+
+constexpr float kBoldSpread = 0.018f;    // ems
+constexpr float kWidestOutline = 0.15f;  // ems
+constexpr float kOutlineDrop = 0.74f;    // how far the outline is repeated below, in its own widths
+
+}  // namespace
+
+void Text::Describe(Fields<Text>& fields) {
+    fields.Extends<Graphic>();
+    fields.Data("text", &Text::_text);
+    fields.Data("size", &Text::size).Above(0);
+    fields.Data("align", &Text::align);
+    fields.Data("wrap", &Text::wrap);
+    fields.Data("fit", &Text::fit);
+    fields.Data("lineSpacing", &Text::lineSpacing).Above(0);
+    fields.Data("outline", &Text::_outline).Between(0, kWidestOutline);
+    fields.Data("outlineColor", &Text::_outlineColor);
+    fields.Shorthand("text");
+}
+
+void Text::setText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        _layoutBox.reset();
+    }
+}
+
+void Text::setAlignment(Alignment alignment) {
+    align = alignment;
+    _layoutBox.reset();
+}
+
+void Text::setFontSize(float fontSize) {
+    size = std::max(fontSize, 1.0f);
+    _layoutBox.reset();
+}
+
+Vector2 Text::extent() const {
+    return LayoutIn(RectOf(transform()).size).extent;
+}
+
+const TextLayout& Text::LayoutIn(Vector2 box) const {
+    if (_layoutBox != box) {
+        Renderer* renderer = Application::devices().renderer;
+        _layout = SetText(_text, *this, box, renderer ? renderer->typesetter() : nullptr);
+        _layoutBox = box;
+    }
+    return _layout;
+}
+
+void Text::Paint(const Brush& brush, Rect rect) const {
+    const auto paintLayer = [&](float spread, float drop, std::optional<Color> flatColor) {
+        for (const auto& [style, pen, em] : LayoutIn(rect.size).letters) {
+            const Color own = style.color ? style.color->WithAlpha(style.color->a * alpha()) : color();
+            const Rect square{rect.position + pen - Vector2(0, drop * em), Vector2(em)};
+            brush.Add(square, flatColor ? flatColor->WithAlpha(flatColor->a * own.a) : own).fill =
+                UiQuad::Glyph{style.character, spread + (style.bold ? kBoldSpread : 0)};
+        }
+    };
+    if (_outline > 0) {
+        paintLayer(_outline, _outline * kOutlineDrop, _outlineColor);
+        paintLayer(_outline, 0, _outlineColor);
+    }
+    paintLayer(0, 0, std::nullopt);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/ui/layout/RowLayout.h"
+
+namespace engine {
+
+void RowLayout::Describe(Fields<RowLayout>& fields) {
+    fields.Extends<Layout>();
+    fields.Data("spacing", &RowLayout::_spacing);
+    fields.Data("vertical", &RowLayout::_vertical);
+}
+
+std::vector<Vector2> RowLayout::Corners(Rect frame, const std::vector<Vector2>& sizes) const {
+    const int axis = _vertical ? 1 : 0;
+    float length = -_spacing;
+    for (const Vector2& size : sizes) {
+        length += size[axis] + _spacing;
+    }
+    const float start = frame.position[axis] + (frame.size[axis] - length) * alignment()[axis];
+    std::vector<Vector2> corners;
+    float used = 0;
+    for (const Vector2& size : sizes) {
+        Vector2& corner = corners.emplace_back(frame.position + (frame.size - size) * alignment());
+        corner[axis] = start + (_vertical ? length - used - size.y : used);
+        used += size[axis] + _spacing;
+    }
+    return corners;
+}
+
+}  // namespace engine
