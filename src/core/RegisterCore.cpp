@@ -19,10 +19,10 @@
 #include "core/pools/ParticlePool.h"
 #include "core/providers/Changeable.h"
 #include "core/providers/ValueProvider.h"
+#include "core/saves/SaveManager.h"
 #include "core/scenes/SceneConfig.h"
 #include "core/screen/CameraRef.h"
 #include "core/screen/TargetFrameRateSetter.h"
-#include "core/saves/SaveManager.h"
 #include "core/time/TimeFetcher.h"
 #include "engine/content/Registry.h"
 
@@ -41,7 +41,6 @@ void RegisterCore(Registry& registry) {
     registry.Add<Changeable, TransformProvider>();
     registry.Add<SceneConfig>();
     registry.Add<CameraRef, TargetFrameRateSetter, UICameraRef>();
-void RegisterCore(engine::Registry& registry) {
     registry.Add<SaveManager, TimeFetcher>();
 }
 
