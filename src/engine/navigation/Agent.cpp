@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kTurnEase = 10;  // the share of the remaining turn made in a second
+constexpr float kTurningReserve = 0.6f;  // the share of the angular speed that is counted on
 constexpr float kTeleportDistance = 0.01f;
 constexpr float kCornerSight = 1;         // this near a corner, the agent looks past it
 constexpr float kReplanInterval = 0.25f;  // seconds, while it keeps bumping into walls
@@ -73,11 +74,7 @@ void Agent::Advance(float seconds, const Grid* grid, PathFinder& finder) {
     const Vector2 course = Normalized(_corner - position);
     const Vector2 wanted = Normalized(course + RightOf(course) * _sidestep);
     const Vector2 heading = Turn(wanted, seconds);
-    // Slowing for a sharp turn keeps it tight, so that the agent cannot circle its corner for ever.
-    const float alignment = 0.5f + 0.5f * glm::dot(heading, wanted);
-    const float brakingSpeed = std::sqrt(2 * _acceleration * _remainingDistance);
-    _pace =
-        MoveTowards(_pace, std::min(speed() * alignment * alignment, brakingSpeed), _acceleration * seconds);
+    _pace = MoveTowards(_pace, PaceFor(heading, wanted, toCorner), _acceleration * seconds);
 
     Vector2 motion = (heading * _pace + _drift) * seconds;
     if (grid) {
@@ -135,6 +132,15 @@ Vector2 Agent::Turn(Vector2 wanted, float seconds) {
     heading = glm::normalize(heading + RightOf(heading) * turn);
     transform().setRotation(Facing(heading));
     return heading;
+}
+
+float Agent::PaceFor(Vector2 heading, Vector2 wanted, float toCorner) const {
+    const float alignment = 0.5f + 0.5f * glm::dot(heading, wanted);
+    const float braking = std::sqrt(2 * _acceleration * _remainingDistance);
+    // Any faster, and the corner would lie inside the turning circle, to be circled for ever.
+    const float offCourse = std::max(std::abs(glm::dot(RightOf(heading), wanted)), 0.01f);
+    const float turning = kTurningReserve * glm::radians(_angularSpeed) * toCorner / (2 * offCourse);
+    return std::min({speed() * alignment * alignment, braking, turning});
 }
 
 Vector2 Agent::StayOnGround(Vector2 position, Vector2 motion, const Grid& grid) {

@@ -46,6 +46,7 @@ private:
     void TakeNextCorner();
     /// Gives the new heading.
     Vector2 Turn(Vector2 wanted, float seconds);
+    float PaceFor(Vector2 heading, Vector2 wanted, float toCorner) const;
     Vector2 StayOnGround(Vector2 position, Vector2 motion, const Grid& grid);
 
     float _defaultSpeed = 3.5f;      // units a second

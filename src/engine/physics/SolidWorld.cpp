@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinRounding = 0.02f;  // Bullet's distance search needs a skin around every core
+constexpr float kTouching = 1e-4f;  // a gap
 constexpr int kMaxWallPushes = 4;      // enough to settle in a corner
 constexpr float kEscapeStep = 0.1f;    // how far a body that was placed inside a wall slides out each step
 
@@ -153,6 +154,8 @@ SolidWorld::Solid::Solid(SolidWorld& world, Kind kind, const Shape& shape, Solid
     body.setWorldTransform(PoseOf(shape));
     body.setFriction(0);
     body.setAngularFactor(0);
+    // Near misses would act as bumps at the seams of a wall.
+    body.setContactProcessingThreshold(kTouching);
     body.setUserIndex(static_cast<int>(kind));
     body.setUserPointer(const_cast<void*>(filter.owner));
     if (kind == Kind::Body) {

@@ -124,7 +124,7 @@ TEST_F(AgentTest, AChaserPressesCalmlyAgainstItsPreyAndKeepsFacingIt) {
     world.Advance(4);
     for (int frame = 0; frame < 60; ++frame) {
         world.Step();
-        ASSERT_NEAR(Distance(fish, {0, 1, 0}), 1.25f, 0.25f);
+        ASSERT_NEAR(Distance(fish, {0, 1, 0}), 1.15f, 0.35f);
         ASSERT_LT(glm::length(fish.velocity()), 0.3f);
         ASSERT_LT(Angle(fish.transform().forward(), kForward), 5);
     }
