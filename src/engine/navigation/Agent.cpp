@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTurnEase = 10;  // the share of the remaining turn made in a second
+constexpr float kTurnEase = 10;          // the share of the remaining turn made in a second
 constexpr float kTurningReserve = 0.6f;  // the share of the angular speed that is counted on
 constexpr float kTeleportDistance = 0.01f;
 constexpr float kCornerSight = 1;         // this near a corner, the agent looks past it

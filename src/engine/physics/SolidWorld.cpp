@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinRounding = 0.02f;  // Bullet's distance search needs a skin around every core
-constexpr float kTouching = 1e-4f;  // a gap
+constexpr float kTouching = 1e-4f;     // a gap
 constexpr int kMaxWallPushes = 4;      // enough to settle in a corner
 constexpr float kEscapeStep = 0.1f;    // how far a body that was placed inside a wall slides out each step
 

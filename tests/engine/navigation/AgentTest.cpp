@@ -1,7 +1,6 @@
-#include "engine/navigation/Agent.h"
-
 #include <random>
 
+#include "engine/navigation/Agent.h"
 #include "engine/navigation/AgentAvoidance.h"
 #include "engine/navigation/AgentCylinderShape.h"
 #include "engine/navigation/NavigationGrid.h"
@@ -15,12 +14,14 @@ namespace {
 class AgentTest : public testing::Test {
 protected:
     AgentTest() {
-        world.LoadScene("Ground: {position: [0, 1, 0], components: {NavigationGrid: {size: [40, 40]}, Walls: {}}}");
+        world.LoadScene(
+            "Ground: {position: [0, 1, 0], components: {NavigationGrid: {size: [40, 40]}, Walls: {}}}");
     }
 
     Walls& walls() { return world.Get<Walls>("Ground"); }
     Agent& AddFish(Vector3 position) {
-        Object& fish = world.Spawn("components: {Agent: {speed: 5}, AgentCylinderShape: {}, AgentAvoidance: {}}");
+        Object& fish =
+            world.Spawn("components: {Agent: {speed: 5}, AgentCylinderShape: {}, AgentAvoidance: {}}");
         fish.transform().setPosition(position);
         return *fish.GetComponent<Agent>();
     }
@@ -64,7 +65,9 @@ TEST_F(AgentTest, CrossesARockFieldSmoothlyWithoutLeavingWalkableGroundOrGetting
 TEST_F(AgentTest, WaitsAtAClosedGateAndPassesOnceItsRegionIsUpdated) {
     walls().AddStretch({-25, 0}, {-4, 0}, 2);
     walls().AddStretch({4, 0}, {25, 0}, 2);
-    Collider& gate = *world.Spawn("{layer: Wall, position: [0, 1, 0], components: {BoxCollider: {size: [7, 2, 2]}}}").GetComponent<Collider>();
+    Collider& gate =
+        *world.Spawn("{layer: Wall, position: [0, 1, 0], components: {BoxCollider: {size: [7, 2, 2]}}}")
+             .GetComponent<Collider>();
     Agent& fish = AddFish({0, 1, -10});
     fish.SetDestination({10.2f, 1, 10});
     ASSERT_TRUE(Arrives(fish));

@@ -49,7 +49,8 @@ TEST_F(RigidbodyTest, SlidesAlongAWallOfManyPiecesAtAnEvenPaceAtAnyFrameRate) {
         world.frameTime = 1 / rate;
         world.Advance(0.5f);
         for (int frame = 0; frame < 100; ++frame) {
-            ASSERT_LT(glm::distance(StepAndMeasure(), Vector3(0, 0, 6)), 0.15f) << rate << " Hz, frame " << frame;
+            ASSERT_LT(glm::distance(StepAndMeasure(), Vector3(0, 0, 6)), 0.15f)
+                << rate << " Hz, frame " << frame;
         }
         EXPECT_NEAR(fish().position().x, 0.5f, 0.01f);
     }
@@ -93,7 +94,8 @@ TEST_F(RigidbodyTest, AFrozenBodyTakesOnlyTransformWritesAndSlidesOutOfAWallAfte
 }
 
 TEST_F(RigidbodyTest, AGateStopsItUntilItsColliderIsDisabled) {
-    Object& gate = world.Spawn("{layer: Wall, position: [0, 1, 5], components: {BoxCollider: {size: [6, 2, 1]}}}");
+    Object& gate =
+        world.Spawn("{layer: Wall, position: [0, 1, 5], components: {BoxCollider: {size: [6, 2, 1]}}}");
     world.Spawn("{layer: Enemy, position: [0, 1, 2], components: {SphereCollider: {}}}");
     Swim({0, 0, 10});
     world.Advance(2);
@@ -106,7 +108,9 @@ TEST_F(RigidbodyTest, AGateStopsItUntilItsColliderIsDisabled) {
 
 TEST_F(RigidbodyTest, ABigFishPushesItAsideButNeverIntoRock) {
     walls().AddStretch({3, -20}, {3, 20}, 1);
-    Transform& boss = world.Spawn("{layer: Obstacle, position: [-4, 1, 0], components: {SphereCollider: {radius: 2}}}").transform();
+    Transform& boss =
+        world.Spawn("{layer: Obstacle, position: [-4, 1, 0], components: {SphereCollider: {radius: 2}}}")
+            .transform();
     for (int frame = 0; frame < 180; ++frame) {
         boss.setPosition(MoveTowards(boss.position(), {1.5f, 1, 0}, 0.1f));
         world.Step();
