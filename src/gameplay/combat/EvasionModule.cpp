@@ -1,0 +1,13 @@
+#include "gameplay/combat/EvasionModule.h"
+
+#include "core/modules/SceneModulesContainer.h"
+#include "services/messages/MessagePresenter.h"
+
+namespace minnow {
+
+void EvasionModule::Trigger(Vector3 position) {
+    const Ref<UiMessagePresenter> messages = SceneModulesContainer::GetModuleStatic<UiMessagePresenter>();
+    messages->GetMessageView(position).SetMessage("MISS").SetIcon(nullptr).SetDuration(1.5f);
+}
+
+}  // namespace minnow
