@@ -1,0 +1,28 @@
+#include "core/RegisterCore.h"
+#include "core/screen/ScreenSafeAreaCanvasAdapter.h"
+#include "support/TestWorld.h"
+
+namespace minnow {
+namespace {
+
+TEST(ScreenSafeAreaCanvasAdapter, AnchorsThePanelInsideAndTheFillerAbove) {
+    for (const bool applyBottom : {true, false}) {
+        TestWorld world{RegisterCore};
+        world.host.Resize({1000, 2000});
+        world.host.setSafeArea({{0, 250}, {1000, 1250}});
+        world.LoadScene(fmt::format(R"(
+Safe: {{components: {{RectTransform: {{}}}}}}
+Notch:
+  components:
+    RectTransform: {{}}
+    ScreenSafeAreaCanvasAdapter: {{safePanel: Safe, unsafeAreaFillingOutImage: ., _applyBottomY: {}}})",
+                                    applyBottom));
+        world.Step();
+        EXPECT_EQ(world.Get<RectTransform>("Safe").anchorMin(), Vector2(0, applyBottom ? 0.125f : 0));
+        EXPECT_EQ(world.Get<RectTransform>("Safe").anchorMax(), Vector2(1, 0.75f));
+        EXPECT_EQ(world.Get<RectTransform>("Notch").anchorMin(), Vector2(0, applyBottom ? 0.75f : 0));
+    }
+}
+
+}  // namespace
+}  // namespace minnow
