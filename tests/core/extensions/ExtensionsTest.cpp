@@ -9,12 +9,14 @@ namespace minnow {
 namespace {
 
 TEST(TextFormatter, AmountsShortenAndDamageShowsTenfold) {
-    const std::pair<int, std::string> amounts[] = {
-        {999, "999"}, {1000, "1.0K"}, {1250, "1.3K"}, {12345, "12.3K"}, {1000000, "1.0M"}, {2147483647, "2147.5M"}};
+    const std::pair<int, std::string> amounts[] = {{999, "999"},      {1000, "1.0K"},
+                                                   {1250, "1.3K"},    {12345, "12.3K"},
+                                                   {1000000, "1.0M"}, {2147483647, "2147.5M"}};
     for (const auto& [amount, text] : amounts) {
         EXPECT_EQ(TextFormatter::ResourceCountIdleFormat(amount), text);
     }
-    const std::pair<float, std::string> hits[] = {{1, "10"}, {1.3f, "11"}, {2.5f, "24"}, {0.5f, "4"}, {9.999f, "100"}};
+    const std::pair<float, std::string> hits[] = {
+        {1, "10"}, {1.3f, "11"}, {2.5f, "24"}, {0.5f, "4"}, {9.999f, "100"}};
     for (const auto& [damage, text] : hits) {
         EXPECT_EQ(TextFormatter::GetDamageString(damage), text);
     }
@@ -47,7 +49,7 @@ TEST(Extensions, APointOnACircleLiesAtHeightZero) {
 }
 
 TEST(Extensions, LookAtTurnsForwardOntoAnyDirection) {
-    for (const Vector3 direction : {kForward, -kForward, kRight, Normalized(Vector3(1, 2, -3))}) {
+    for (const Vector3& direction : {kForward, -kForward, kRight, Normalized(Vector3(1, 2, -3))}) {
         const Quaternion turn = QuaternionExtensions::LookAt(kUp, kUp + direction * 3.0f);
         EXPECT_LT(SqrDistance(turn * kForward, direction), 1e-8f);
     }

@@ -63,8 +63,9 @@ protected:
 };
 
 TEST_F(ModuleContainers, TheScanServesEveryoneByExactClassInactiveOrNot) {
-    Load("User: {components: {User: {}}}\n"
-         "Off: {active: false, children: {Things: {components: {Lamp: {}, Bell: {}}}}}");
+    Load(
+        "User: {components: {User: {}}}\n"
+        "Off: {active: false, children: {Things: {components: {Lamp: {}, Bell: {}}}}}");
     const User& user = world.First<User>();
     const Lamp* lamp = &world.First<Lamp>();
     EXPECT_EQ(user.lamp, lamp);
@@ -102,7 +103,8 @@ a: {active: false, components: {Starter: {order: -100}}})");
 
 TEST_F(ModuleContainers, EachFishFindsItsOwnLocalModules) {
     const Object& first = world.Spawn(
-        "{components: {LocalUser: {}, LocalModulesContainer: {}}, children: {Fin: {components: {Lamp: {}}}}}");
+        "{components: {LocalUser: {}, LocalModulesContainer: {}}, children: {Fin: {components: {Lamp: "
+        "{}}}}}");
     const Object& second = Instantiate(first);
     for (const Object* fish : {&first, &second}) {
         EXPECT_EQ(fish->GetComponent<LocalUser>()->modules().GetModule<Lamp>(),
@@ -135,7 +137,8 @@ Run: {components: {Lamp: {}, TideInstaller: {}, CrossSceneContainer: {}}})";
     const Ref<Lamp> lasting = world.Get<Lamp>("Run");
     EXPECT_EQ(world.First<User>().lamp, lasting);
 
-    Load("Scene: {components: {User: {}}}\nSpare: {components: {TideInstaller: {}, CrossSceneContainer: {}}}");
+    Load(
+        "Scene: {components: {User: {}}}\nSpare: {components: {TideInstaller: {}, CrossSceneContainer: {}}}");
     world.Step();
     EXPECT_FALSE(Scenes::current().Find("Spare"));
     EXPECT_EQ(world.First<User>().lamp, lasting);

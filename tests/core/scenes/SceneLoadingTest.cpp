@@ -19,7 +19,8 @@ children:
     components: {CanvasGroup: {}, Slider: {}, Text: "", LoadingScreen: {_slider: ., _sliderText: .}})");
         world.AddAsset("scenes/Reef", "children: {Spare: {extends: templates/loader}}");
         world.AddAsset("scenes/Broken", "children: {Fish: {components: {NoSuchClass: {}}}}");
-        world.LoadScene("Loader: {extends: templates/loader}\nPlay: {components: {Button: {}, SceneChangeButton: Reef}}");
+        world.LoadScene(
+            "Loader: {extends: templates/loader}\nPlay: {components: {Button: {}, SceneChangeButton: Reef}}");
     }
 
     static SceneLoadManager& loader() { return *SceneLoadManager::instance(); }

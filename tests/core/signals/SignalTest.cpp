@@ -79,7 +79,8 @@ TEST_F(Signal, AHandleSetsPriorityCountdownAndConditions) {
     signal.On(ear, &Ear::A).When([&] { return open; }).Countdown(1);
     signal.On(ear, &Ear::B).OffWhen([&] { return open; }, false);
     const ISignalCallback urgent = signal.On(ear, &Ear::C).Priority(5).OffWhen([&] { return open; });
-    EXPECT_THAT([&] { urgent.On(); }, ThrowsMessage<std::logic_error>("Signal already contains this callback."));
+    EXPECT_THAT([&] { urgent.On(); },
+                ThrowsMessage<std::logic_error>("Signal already contains this callback."));
     EXPECT_EQ(Dispatch(), "cb");
     open = true;
     EXPECT_EQ(Dispatch(), "ca");

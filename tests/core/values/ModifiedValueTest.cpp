@@ -11,7 +11,8 @@ using enum NumericAction;
 class ModifiedValues : public testing::Test, public Referable {
 protected:
     ModifiedValues() {
-        value.onAddModifier.On(this, [this](const FloatModifier& added) { heard += " add" + added.GetString(); });
+        value.onAddModifier.On(this,
+                               [this](const FloatModifier& added) { heard += " add" + added.GetString(); });
         value.onRemoveModifier.On(this, [this](FloatModifier gone) { heard += " drop" + gone.GetString(); });
         value.onChange.On(this, [this] { heard += fmt::format(" ={}", value.Value()); });
     }
@@ -77,8 +78,12 @@ TEST(ModifiedValue, WholeNumbersTruncateWrapAndRoundTheirLimit) {
         float limit;
         int expected;
     } cases[] = {
-        {7, {2, Divide}, 100, 3},          {7, {0, Divide}, 100, 0},       {INT_MIN, {-1, Divide}, 100, INT_MIN},
-        {INT_MAX, {1, Add}, 100, INT_MIN}, {-3, IntModifier(1.5f), 9, -4}, {6, {2, Multiply}, 10.5f, 10},
+        {7, {2, Divide}, 100, 3},
+        {7, {0, Divide}, 100, 0},
+        {INT_MIN, {-1, Divide}, 100, INT_MIN},
+        {INT_MAX, {1, Add}, 100, INT_MIN},
+        {-3, IntModifier(1.5f), 9, -4},
+        {6, {2, Multiply}, 10.5f, 10},
         {6, {3, Add}, 10, 9},
     };
     for (const auto& [start, modifier, limit, expected] : cases) {
