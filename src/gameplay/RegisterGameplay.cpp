@@ -7,7 +7,6 @@
 namespace minnow {
 
 void RegisterGameplay(engine::Registry& registry) {
-    RegisterCombat(registry);
     RegisterLocomotion(registry);
 }
 
