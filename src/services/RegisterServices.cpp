@@ -2,12 +2,18 @@
 
 #include "engine/content/Registry.h"
 #include "services/analytics/RegisterAnalytics.h"
+#include "services/animation/RegisterAnimationBindings.h"
+#include "services/cameras/RegisterCameras.h"
+#include "services/effects/RegisterEffects.h"
 #include "services/haptics/RegisterHaptics.h"
 #include "services/movement/RegisterMovement.h"
 
 namespace minnow {
 
 void RegisterServices(engine::Registry& registry) {
+    RegisterAnimationBindings(registry);
+    RegisterCameras(registry);
+    RegisterEffects(registry);
     RegisterMovement(registry);
     RegisterAnalytics(registry);
     RegisterHaptics(registry);

@@ -17,7 +17,7 @@ public:
 private:
     void Inject();
     void OnFrame() override { Update(UpdateType::Normal); }
-    void OnLateFrame() override { Update(UpdateType::Late); }
+    void OnLateFrame() override;
     void OnPhysicsStep() override { Update(UpdateType::Fixed); }
     void Update(UpdateType type);
 
@@ -26,7 +26,7 @@ private:
     UpdateType _updateType = UpdateType::Normal;
 
     bool _injected = false;
-    bool _turned = false;
+    int _settlingFrames = 2;  // a scene is injected before its camera has taken up its first shot
 };
 
 }  // namespace minnow
