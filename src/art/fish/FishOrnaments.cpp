@@ -121,8 +121,8 @@ void LoftHorns(Loft& loft, const FishBody& body) {
             return Ring{root + reach * Vector3(side, 1, 1) * shape.horns, radius * shape.horns,
                         Lerp(shape.colors.tip, kIvory, bare)};
         };
-        loft.Tube({ring({}, 0.22f, 0), ring({0.38f, 0.3f, -0.12f}, 0.19f, 0.4f),
-                   ring({0.62f, 0.62f, 0}, 0.12f, 0.8f), ring({0.6f, 0.95f, 0.35f}, 0, 1)},
+        loft.Tube({ring({}, 0.22f, 0), ring({0.45f, 0.22f, -0.18f}, 0.19f, 0.4f),
+                   ring({0.85f, 0.42f, -0.05f}, 0.12f, 0.8f), ring({1.05f, 0.62f, 0.5f}, 0, 1)},
                   7, Skin());
     }
 }

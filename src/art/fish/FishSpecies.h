@@ -15,7 +15,7 @@ struct SwimStyle {
     float wag = 0.1f;   // the tail's reach, in body lengths
     float waves = 3;    // radians of phase along the body
     float flap = 0;     // how far the side fins beat
-    float gape = 0.7f;  // how far the mouth hangs open, from 0 to 1
+    float gape = 0.9f;  // how far the mouth hangs open, from 0 to 1
 };
 
 /// How finely a fish is lofted.

@@ -3,11 +3,11 @@
 namespace minnow {
 namespace {
 
-constexpr float kBranchRadius = 0.125f;
+constexpr float kBranchRadius = 0.115f;
 
 void LoftBranch(Loft& loft, Tones tones, Vector3 from, Vector3 direction, int forks, RandomStream& random) {
     const auto tone = [&](Vector3 point) { return Lerp(tones.base, tones.tip, point.y * point.y * 0.75f); };
-    const Vector3 to = from + direction * (forks > 0 ? random.Range(0.5f, 0.68f) : random.Range(0.3f, 0.48f));
+    const Vector3 to = from + direction * (forks > 0 ? random.Range(0.5f, 0.68f) : random.Range(0.34f, 0.52f));
     const Vector3 shoulder = to + direction * kBranchRadius * 0.7f;
     loft.Lathe({{from, kBranchRadius * 0.9f, tone(from) * 0.92f},
                 {to, kBranchRadius, tone(to)},
@@ -16,7 +16,7 @@ void LoftBranch(Loft& loft, Tones tones, Vector3 from, Vector3 direction, int fo
                direction, 5, Skin());
     const Vector3 aside = Normalized(glm::cross(direction, Heading(random.Range(0.0f, 360.0f))));
     for (int i = 0; i < forks; ++i) {
-        const Vector3 turned = direction + aside * (i % 2 ? 0.85f : -0.85f) + kUp * 0.3f;
+        const Vector3 turned = direction + aside * (i % 2 ? 0.8f : -0.8f) + kUp * 0.45f;
         LoftBranch(loft, tones, glm::mix(from, to, i % 2 ? 0.65f : 0.85f), Normalized(turned), 0, random);
     }
 }
@@ -34,11 +34,11 @@ void LoftLeaf(Loft& loft, Tones tones, float yaw, float height, float droop, flo
     }
     loft.Sheet(rows, 4, [&](int row, int column) {
         const float v = Share(row, rows);
-        const float width = row == rows ? 0 : 0.17f * std::sin(kPi * (0.14f + 0.86f * v));
+        const float width = row == rows ? 0 : 0.15f * std::sin(kPi * (0.14f + 0.86f * v));
         const Vector3 rise = spine[std::min(row + 1, rows)] - spine[std::max(row - 1, 0)];
         const Vector3 face = Normalized(glm::cross(rise, across)) * 0.3f;
         const std::array corners{across, face, -across, -face};
-        MeshVertex vertex = Skin(Lerp(tones.base, tones.tip, v * v * (column % 2 ? 1 : 0.75f)));
+        MeshVertex vertex = Skin(Lerp(tones.base, tones.tip, v * (column % 2 ? 0.9f : 0.55f)));
         vertex.position = spine[row] + corners[column % 4] * width;
         vertex.sway = v * v * height;
         return vertex;
@@ -89,10 +89,10 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
             normal += cut * std::pow(reach, kSharpness - 1);
         }
         const Vector3 point = out * 1.3f * std::pow(sum, -1 / kSharpness) * 1.22f + kUp * 0.36f;
-        const float moss = point.y - 0.9f + 0.09f * std::sin(point.x * 6 + mossPhase) * std::cos(point.z * 5);
-        MeshVertex vertex = Skin(tones.base * (0.84f + 0.2f * point.y));
+        const float moss = point.y - 0.97f + 0.07f * std::sin(point.x * 6 + mossPhase) * std::cos(point.z * 5);
+        MeshVertex vertex = Skin(tones.base * (0.88f + 0.2f * point.y));
         vertex.position = point;
-        vertex.normal = glm::normalize(glm::normalize(normal) + out * 0.3f);
+        vertex.normal = glm::normalize(glm::normalize(normal) + out * 0.15f);
         vertex.mark = Rgb(tones.tip * (0.93f + 0.3f * moss + 0.05f * std::sin(point.z * 7 + mossPhase)));
         vertex.paint = Paint(PaintKind::Stripes, {0.5f, 0, moss});
         return vertex;
@@ -101,11 +101,10 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
 
 void LoftCoral(Loft& loft, Tones tones, RandomStream& random) {
     const float start = random.Range(0.0f, 360.0f);
+    LoftBranch(loft, tones, kUp * 0.25f, Normalized(kUp + Heading(start) * 0.1f), 2, random);
     for (int i = 0; i < 4; ++i) {
-        const Vector3 out =
-            Heading(start + 120 * static_cast<float>(i)) * (i == 0 ? 0.1f : random.Range(0.7f, 1.0f));
-        LoftBranch(loft, tones, out * 0.1f + kUp * (i == 0 ? 0.15f : 0), Normalized(out + kUp),
-                   i == 1 ? 1 : 2, random);
+        const Vector3 out = Heading(start + 360 * Share(i, 4)) * random.Range(0.6f, 0.95f);
+        LoftBranch(loft, tones, out * 0.1f, Normalized(out + kUp), 1 + i % 2, random);
     }
 }
 

@@ -15,7 +15,7 @@ struct Tones {
 
 /// A faceted boulder, 1.2 tall, with moss on its flat top.
 void LoftRock(Loft& loft, Tones tones, RandomStream& random);
-/// Four forking, round-tipped branches.
+/// A bush of forking, round-tipped branches.
 void LoftCoral(Loft& loft, Tones tones, RandomStream& random);
 /// Four leaning cups, dark inside.
 void LoftSponge(Loft& loft, Tones tones, RandomStream& random);

@@ -58,9 +58,9 @@ private:
         // A thin wall or a small island takes smaller stones.
         for (float radius = _random.Range(0.95f, 1.7f); radius > 0.4f; radius *= 0.85f) {
             const Vector2 center = onShore + inland * (radius + setback * std::min(radius, 1.0f));
-            if (_shore.Depth(center) >= radius && HasRoom(center, radius, 0.4f)) {
-                PlaceBoulder(center, radius, _random.Range(0.95f, 1.25f) * std::sqrt(radius));
-                return radius * 1.3f;
+            if (_shore.Depth(center) >= radius && HasRoom(center, radius, 0.5f)) {
+                PlaceBoulder(center, radius, _random.Range(1.05f, 1.4f) * std::sqrt(radius));
+                return radius * 1.45f;
             }
         }
         return 0.4f;
@@ -70,9 +70,9 @@ private:
         const float depth = _shore.Depth(point);
         const bool thick = depth < kThickWall;
         const float radius = std::min(_random.Range(1.5f, 2.3f) * (thick ? 1 : 1.35f), depth - 1);
-        if (radius > 0.7f && HasRoom(point, radius, thick ? 0.6f : 0.85f)) {
-            PlaceBoulder(point, radius, _random.Range(0.95f, 1.3f) * std::sqrt(radius));
-        } else if (radius > 0.7f && HasRoom(point, 0.2f, 0.9f)) {
+        if (radius > 0.7f && HasRoom(point, radius, thick ? 0.72f : 0.85f)) {
+            PlaceBoulder(point, radius, _random.Range(1.1f, 1.5f) * std::sqrt(radius));
+        } else if (radius > 0.7f && _random.Value() < 0.6f && HasRoom(point, 0.2f, 0.9f)) {
             Plant(Pick(_biome.border), OnFloor(point), 1.3f);
         }
     }
@@ -83,13 +83,13 @@ private:
             return 0.35f;
         }
         Plant(Pick(_biome.border), OnFloor(point));
-        return _random.Range(0.9f, 2.0f);
+        return _random.Range(1.1f, 2.5f);
     }
 
     // Litter gathers near the walls and leaves the middle calm.
     void PlaceLitter(Vector2 point) {
         const float depth = _shore.Depth(point);
-        if (depth < -0.5f && _random.Value() < (depth > -3.5f ? 0.95f : 0.45f) && HasRoom(point, 0.3f, 1)) {
+        if (depth < -0.5f && _random.Value() < (depth > -3.5f ? 0.95f : 0.35f) && HasRoom(point, 0.3f, 1)) {
             Plant(Pick(_biome.litter), OnFloor(point));
         }
     }

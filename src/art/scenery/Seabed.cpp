@@ -3,8 +3,9 @@
 namespace minnow {
 namespace {
 
-constexpr float kChunkSize = 6;
-constexpr int kFloorCells = 9;        // along a chunk's side
+constexpr float kChunkSize = 7;
+constexpr float kTileSize = 14;  // a floor has few triangles, so it comes in fewer pieces
+constexpr int kFloorCells = 20;  // along a tile's side
 constexpr float kMeadowReach = 2.2f;  // units from a large prop
 constexpr float kLargeRadius = 0.75f;
 
@@ -31,41 +32,52 @@ Vector3 FloorTones(Vector2 point, const std::vector<const PlacedProp*>& props) {
             Clamp01(0.85f - 0.75f * near + 0.35f * SlowNoise(point))};
 }
 
+/// How many squares of that size it takes to cover the ground.
+Vector2Int SquaresOver(const Rect& ground, float size) {
+    return Vector2Int(ground.size / size) + 1;
+}
+
 }  // namespace
 
 Seabed::Seabed(const FloorPlan& plan) : _biome(plan.biome) {
     const Shore shore(plan);
-    const Vector2 origin = shore.bounds().min() - kSceneryMargin;
-    const Vector2Int count = Vector2Int((shore.bounds().size + 2 * kSceneryMargin) / kChunkSize) + 1;
-    for (int i = 0; i < count.x * count.y; ++i) {
-        const Rect ground{origin + Vector2(i % count.x, i / count.x) * kChunkSize, Vector2(kChunkSize)};
-        _chunks.push_back({ground, {}, {OnFloor(ground.center(), 2), {}}});
+    const Rect ground{shore.bounds().min() - kSceneryMargin, shore.bounds().size + 2 * kSceneryMargin};
+    const Vector2Int tiles = SquaresOver(ground, kTileSize);
+    for (int i = 0; i < tiles.x * tiles.y; ++i) {
+        _tiles.push_back({{ground.min() + Vector2(i % tiles.x, i / tiles.x) * kTileSize, Vector2(kTileSize)}});
     }
+
+    const Vector2Int count = SquaresOver(ground, kChunkSize);
+    _chunks.resize(static_cast<std::size_t>(count.x * count.y));
     for (const PlacedProp& prop : Dress(plan, shore)) {
-        const Vector2Int cell = glm::clamp(Vector2Int((prop.spot() - origin) / kChunkSize), {}, count - 1);
+        const Vector2Int cell = glm::clamp(Vector2Int((prop.spot() - ground.min()) / kChunkSize), {}, count - 1);
         Chunk& chunk = _chunks[cell.y * count.x + cell.x];
         chunk.props.push_back(prop);
         // A generous guess, until the mesh is there to measure.
-        const Vector3 reach = glm::abs(prop.position - chunk.propBounds.center) + 2 * prop.radius() + 1.0f;
-        chunk.propBounds.extents = glm::max(chunk.propBounds.extents, reach);
+        chunk.bounds.center = OnFloor(ground.min() + (Vector2(cell) + 0.5f) * kChunkSize, 2);
+        const Vector3 reach = glm::abs(prop.position - chunk.bounds.center) + 2 * prop.radius() + 1.0f;
+        chunk.bounds.extents = glm::max(chunk.bounds.extents, reach);
     }
+    std::erase_if(_chunks, [](const Chunk& chunk) { return chunk.props.empty(); });
 }
 
 void Seabed::Draw(WorldView& view) {
     const Frustum frustum(view.lens);
     for (Chunk& chunk : _chunks) {
-        if (!chunk.propMesh && !chunk.props.empty() && frustum.Touches(chunk.propBounds)) {
-            chunk.propMesh = LoftProps(chunk.props);
-            chunk.propBounds = chunk.propMesh->bounds();
+        if (!chunk.mesh && frustum.Touches(chunk.bounds)) {
+            chunk.mesh = LoftProps(chunk.props);
+            chunk.bounds = chunk.mesh->bounds();
         }
-        if (chunk.propMesh && frustum.Touches(chunk.propBounds)) {
-            view.meshes.push_back({.mesh = chunk.propMesh, .surface = kPropSurface});
+        if (chunk.mesh && frustum.Touches(chunk.bounds)) {
+            view.meshes.push_back({.mesh = chunk.mesh, .surface = kPropSurface});
         }
-        if (frustum.Touches(Bounds{OnFloor(chunk.ground.center()), OnFloor(chunk.ground.size / 2.0f)})) {
-            if (!chunk.floorMesh) {
-                chunk.floorMesh = LoftFloor(chunk.ground);
+    }
+    for (Tile& tile : _tiles) {
+        if (frustum.Touches(Bounds{OnFloor(tile.ground.center()), OnFloor(tile.ground.size / 2.0f)})) {
+            if (!tile.mesh) {
+                tile.mesh = LoftFloor(tile.ground);
             }
-            view.floors.push_back({.mesh = chunk.floorMesh});
+            view.floors.push_back({.mesh = tile.mesh});
         }
     }
 }

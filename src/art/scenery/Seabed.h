@@ -5,8 +5,8 @@
 
 namespace minnow {
 
-/// The meshes of a level in square chunks: a floor, and all the props on it merged into one.
-/// A chunk is lofted when it first comes into view, so a level starts without waiting for its far end.
+/// The meshes of a level: tiles of floor, and square chunks in which all props are merged into one.
+/// Each is lofted when it first comes into view, so a level starts without waiting for its far end.
 class Seabed {
 public:
     explicit Seabed(const FloorPlan& plan);
@@ -15,18 +15,22 @@ public:
     void Draw(WorldView& view);
 
 private:
-    struct Chunk {
+    struct Tile {
         Rect ground;
-        std::vector<PlacedProp> props;  // those whose centre is on its ground
-        Bounds propBounds;
-        SharedMesh floorMesh;
-        SharedMesh propMesh;
+        SharedMesh mesh;
+    };
+
+    struct Chunk {
+        std::vector<PlacedProp> props;
+        Bounds bounds;
+        SharedMesh mesh;
     };
 
     SharedMesh LoftFloor(const Rect& ground) const;
     SharedMesh LoftProps(const std::vector<PlacedProp>& props) const;
 
     Ref<Biome> _biome;
+    std::vector<Tile> _tiles;
     std::vector<Chunk> _chunks;
 };
 
