@@ -12,6 +12,7 @@ void RegisterArt(Registry& registry) {
     registry.Add<FishSpecies, FishModel>();
     registry.Add<PropModel, Prop>();
     registry.Add<Biome, Scenery>();
+    registry.Add<FishPortrait, LevelPicture>();
 }
 
 }  // namespace minnow

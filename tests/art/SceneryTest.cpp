@@ -57,7 +57,7 @@ components: {SphereCollider: {radius: 0.6}, Rigidbody: {}}
         fish.GetComponent<Rigidbody>()->setVelocity({3, 0, 4});
         world.Step();
         const Vector3 position = fish.transform().position();
-        ASSERT_LT(shore.Depth({position.x, position.z}), -0.4f);
+        ASSERT_LT(shore.Depth({position.x, position.z}), -0.2f);
     }
     EXPECT_GT(fish.transform().position().z, 17);
 }

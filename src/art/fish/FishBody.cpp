@@ -134,10 +134,10 @@ void FishBody::LoftPalate(Loft& loft, Jaw jaw, const std::vector<float>& rings) 
 
 void FishBody::LoftTongue(Loft& loft) const {
     const float depth = _shape.mouth.depth;
-    const Vector3 edge = PointOn(Jaw::Lower, depth * 0.34f, 0);
+    const Vector3 edge = PointOn(Jaw::Lower, depth * 0.38f, 0);
     const Vector3 slope = PointOn(Jaw::Lower, 0, 0) - PointOn(Jaw::Lower, depth, 0);
     Loft tongue;
-    tongue.Ball({}, Vector3(edge.x * 0.55f, 0.03f, slope.z * 0.26f) * (_open ? 1 : 0.3f), MouthSkin(kTongue),
+    tongue.Ball({}, Vector3(edge.x * 0.5f, 0.025f, slope.z * 0.22f) * (_open ? 1 : 0.3f), MouthSkin(kTongue),
                 loft.Segments(9, 6));
     loft.Stamp(tongue, Placement({0, edge.y, edge.z}, LookRotation({0, slope.y, slope.z})));
 }
@@ -146,16 +146,16 @@ void FishBody::LoftTeeth(Loft& loft, Jaw jaw) const {
     const MouthShape& mouth = _shape.mouth;
     const Vector3 bite = jaw == Jaw::Upper ? Vector3(0, -1, 0.25f) : Vector3(0, 1, 0.1f);
     MeshVertex enamel = MouthSkin(kWhite);
-    enamel.outline = 0.3f;
+    enamel.outline = 0.4f;
     for (int i = 0; i < mouth.teeth; ++i) {
         // The two rows interlock.
         const float back = (static_cast<float>(i) + (jaw == Jaw::Upper ? 0.75f : 0.5f)) /
                            static_cast<float>(std::max(mouth.teeth, 2));
         const float t = mouth.depth * 0.62f * std::pow(back, 1.7f);
-        const float size = mouth.tooth * (1.2f - 0.4f * back) * (_open ? 1 : 0.05f);
+        const float size = mouth.tooth * (1.02f - 0.3f * back) * (_open ? 1 : 0.05f);
         for (const float angle : {0.0f, 180.0f}) {
             const Vector3 root = PointOn(jaw, t, angle) * Vector3(0.88f, 1, 1) - kForward * 0.02f;
-            loft.Lathe({{root, 0.4f * size, kWhite}, {root + bite * 1.15f * size, 0, kWhite}}, bite, 5,
+            loft.Lathe({{root, 0.36f * size, kWhite}, {root + bite * 1.15f * size, 0, kWhite}}, bite, 5,
                        enamel);
         }
     }

@@ -59,7 +59,7 @@ void FishModel::Draw(Viewer& viewer) {
     const float alive = 1 - Channel("limp");
     const float curl = std::clamp(0.55f * _stroke.turn() + Channel("curl"), -kMostCurl, kMostCurl);
     pose() = {.phase = _stroke.phase(),
-              .wag = swim.wag * (0.9f + 1.1f * _stroke.effort()) * alive,
+              .wag = swim.wag * (0.9f + 0.8f * _stroke.effort()) * alive,
               .waves = swim.waves,
               .turn = curl,
               .mouth = std::clamp(swim.gape + Channel("mouth"), 0.0f, 1.4f),

@@ -5,7 +5,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kPitch = 40;     // degrees; as a fish leaning away from the game's camera is seen
+constexpr float kPitch = 37;     // degrees; as a fish leaning away from the game's camera is seen
 constexpr float kDistance = 12;  // in lengths of the fish
 constexpr float kFilled = 0.9f;  // of the picture; the rest is for the outline and the bend of the tail
 
@@ -25,7 +25,7 @@ MeshDraw PosedFish::Draw() const {
     return {species->mesh(FishDetail::Fine),
             Placement(at, Euler({0, yaw, roll}), Vector3(species->size * scale)),
             {.ink = species->colors.ink, .haze = 0},
-            {.phase = 1, .wag = species->swim.wag * 0.7f, .waves = species->swim.waves, .mouth = mouth}};
+            {.phase = 5, .wag = species->swim.wag * 0.7f, .waves = species->swim.waves, .mouth = mouth}};
 }
 
 void FishPortrait::Describe(Fields<FishPortrait>& fields) {

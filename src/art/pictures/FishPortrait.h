@@ -13,7 +13,7 @@ struct PosedFish {
 
     Ref<FishSpecies> species;
     Vector3 at;
-    float yaw = 128;  // degrees; 180 faces the viewer
+    float yaw = 126;  // degrees; 180 faces the viewer
     float roll = 0;   // degrees
     float scale = 1;
     float mouth = 1;  // 0 shut, 1 open

@@ -14,7 +14,7 @@ private:
     std::shared_ptr<const Picture> Compose() const override;
 
     std::vector<PosedFish> _fishes;
-    float _distance = 13;  // from the point 1 above the plan's origin
+    float _distance = 12;  // from the point 1 above the plan's origin
     float _pitch = 38;     // degrees
 };
 
