@@ -1,6 +1,5 @@
-#include "art/fish/FishModel.h"
-
 #include "art/RegisterArt.h"
+#include "art/fish/FishModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Viewer.h"
 #include "support/TestWorld.h"
@@ -11,8 +10,9 @@ namespace {
 class FishModelTest : public testing::Test {
 protected:
     Object& SpawnChomper() {
-        return world.Spawn("{extends: templates/scenery/fish, position: [0, 1, 0], "
-                           "components: {FishModel: {species: models/fishes/chomper}}}");
+        return world.Spawn(
+            "{extends: templates/scenery/fish, position: [0, 1, 0], "
+            "components: {FishModel: {species: models/fishes/chomper}}}");
     }
 
     static MeshDraw Look(const Object& fish, float distance = 31) {

@@ -1,6 +1,5 @@
-#include "art/scenery/Scenery.h"
-
 #include "art/RegisterArt.h"
+#include "art/scenery/Scenery.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/physics/Rigidbody.h"
 #include "support/TestWorld.h"
@@ -72,9 +71,12 @@ TEST_F(SceneryTest, BouldersLineTheWholeShoreAndLeaveTheLaneClear) {
     }
     for (const Contour& contour : shore.Contours(0)) {
         for (const Vector2& point : contour) {
-            EXPECT_TRUE(std::ranges::any_of(boulders, [&](const PlacedProp& boulder) {
-                return glm::distance(point, boulder.spot()) < boulder.radius() + 1.5f;
-            })) << point.x << ", " << point.y;
+            EXPECT_TRUE(std::ranges::any_of(boulders,
+                                            [&](const PlacedProp& boulder) {
+                                                return glm::distance(point, boulder.spot()) <
+                                                       boulder.radius() + 1.5f;
+                                            }))
+                << point.x << ", " << point.y;
         }
     }
 }

@@ -50,8 +50,8 @@ void LoftFin(Loft& loft, const FishBody& body, const FinShape& fin, float side) 
     const Vector3 out{std::cos(glm::radians(fin.angle)), std::sin(glm::radians(fin.angle)), 0};
     const float rootDepth = fin.wing ? 0.6f : 0.86f;  // the long root of a wing must stay inside the body
     // An upright tail would vanish when seen from above.
-    const Vector3 base =
-        fin.tail ? Vector3(0, 0, 0.5f - fin.at) : body.PointAt(fin.at, fin.angle) * Vector3(rootDepth, rootDepth, 1);
+    const Vector3 base = fin.tail ? Vector3(0, 0, 0.5f - fin.at)
+                                  : body.PointAt(fin.at, fin.angle) * Vector3(rootDepth, rootDepth, 1);
     const Vector3 along =
         fin.tail ? glm::normalize(Vector3(0, 0.15f, -1)) : out * std::cos(sweep) - kForward * std::sin(sweep);
     const Vector3 across = fin.tail ? kRight : out * std::sin(sweep) + kForward * std::cos(sweep);
@@ -59,8 +59,9 @@ void LoftFin(Loft& loft, const FishBody& body, const FinShape& fin, float side) 
     const Vector3 thickness = glm::cross(along, across) * fin.thick * (fin.dorsal() ? 1.6f : 1);
 
     // From the root to the rim on one face and back on the other, whose sign it carries.
-    const std::vector<float> rings = fin.wing ? std::vector{1e-4f, 0.35f, 0.52f, 0.68f, 0.84f, 1.0f, -0.7f, -1e-4f}
-                                              : std::vector{1e-4f, 0.75f, 1.0f, -0.75f, -1e-4f};
+    const std::vector<float> rings = fin.wing
+                                         ? std::vector{1e-4f, 0.35f, 0.52f, 0.68f, 0.84f, 1.0f, -0.7f, -1e-4f}
+                                         : std::vector{1e-4f, 0.75f, 1.0f, -0.75f, -1e-4f};
     const int rays = fin.scallop > 0 ? 6 * loft.Segments(2, 1) : 2 * loft.Segments(fin.spread > 40 ? 6 : 4);
     loft.Sheet(static_cast<int>(rings.size()) - 1, rays, [&](int row, int ray) {
         const float u = 2 * Share(ray, rays) - 1;
@@ -75,9 +76,9 @@ void LoftFin(Loft& loft, const FishBody& body, const FinShape& fin, float side) 
         vertex.position.x *= side;
         vertex.mark = Rgb(fin.wing ? colors.mark : Lerp(color, colors.fin * 0.8f, 0.45f));
         const float zigzag = (row % 2 ? 0.05f : -0.05f) * (1 + 2 * v);
-        vertex.paint = Paint(PaintKind::Stripes,
-                             fin.wing ? Vector3(0.5f + 0.38f * u + zigzag, 0, v < 0.9f ? 0.04f + 0.05f * v : -0.02f)
-                                      : Vector3(2 * u, 0, 0.07f));
+        vertex.paint = Paint(PaintKind::Stripes, fin.wing ? Vector3(0.5f + 0.38f * u + zigzag, 0,
+                                                                    v < 0.9f ? 0.04f + 0.05f * v : -0.02f)
+                                                          : Vector3(2 * u, 0, 0.07f));
         return vertex;
     });
 }

@@ -25,7 +25,7 @@ MeshDraw PosedFish::Draw() const {
     return {species->mesh(FishDetail::Fine),
             Placement(at, Euler({0, yaw, roll}), Vector3(species->size * scale)),
             {.ink = species->colors.ink, .haze = 0},
-            {.phase = 5, .wag = species->swim.wag * 0.7f, .waves = species->swim.waves, .mouth = mouth}};
+            {.phase = 5, .wag = species->swim.wag * 0.4f, .waves = species->swim.waves, .mouth = mouth}};
 }
 
 void FishPortrait::Describe(Fields<FishPortrait>& fields) {

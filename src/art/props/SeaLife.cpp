@@ -7,7 +7,8 @@ constexpr float kBranchRadius = 0.115f;
 
 void LoftBranch(Loft& loft, Tones tones, Vector3 from, Vector3 direction, int forks, RandomStream& random) {
     const auto tone = [&](Vector3 point) { return Lerp(tones.base, tones.tip, point.y * point.y * 0.75f); };
-    const Vector3 to = from + direction * (forks > 0 ? random.Range(0.5f, 0.68f) : random.Range(0.34f, 0.52f));
+    const Vector3 to =
+        from + direction * (forks > 0 ? random.Range(0.5f, 0.68f) : random.Range(0.34f, 0.52f));
     const Vector3 shoulder = to + direction * kBranchRadius * 0.7f;
     loft.Lathe({{from, kBranchRadius * 0.9f, tone(from) * 0.92f},
                 {to, kBranchRadius, tone(to)},
@@ -89,7 +90,8 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
             normal += cut * std::pow(reach, kSharpness - 1);
         }
         const Vector3 point = out * 1.3f * std::pow(sum, -1 / kSharpness) * 1.22f + kUp * 0.36f;
-        const float moss = point.y - 0.97f + 0.07f * std::sin(point.x * 6 + mossPhase) * std::cos(point.z * 5);
+        const float moss =
+            point.y - 0.97f + 0.07f * std::sin(point.x * 6 + mossPhase) * std::cos(point.z * 5);
         MeshVertex vertex = Skin(tones.base * (0.88f + 0.2f * point.y));
         vertex.position = point;
         vertex.normal = glm::normalize(glm::normalize(normal) + out * 0.15f);

@@ -4,8 +4,8 @@ namespace minnow {
 namespace {
 
 constexpr float kChunkSize = 7;
-constexpr float kTileSize = 14;  // a floor has few triangles, so it comes in fewer pieces
-constexpr int kFloorCells = 20;  // along a tile's side
+constexpr float kTileSize = 14;       // a floor has few triangles, so it comes in fewer pieces
+constexpr int kFloorCells = 20;       // along a tile's side
 constexpr float kMeadowReach = 2.2f;  // units from a large prop
 constexpr float kLargeRadius = 0.75f;
 
@@ -44,13 +44,15 @@ Seabed::Seabed(const FloorPlan& plan) : _biome(plan.biome) {
     const Rect ground{shore.bounds().min() - kSceneryMargin, shore.bounds().size + 2 * kSceneryMargin};
     const Vector2Int tiles = SquaresOver(ground, kTileSize);
     for (int i = 0; i < tiles.x * tiles.y; ++i) {
-        _tiles.push_back({{ground.min() + Vector2(i % tiles.x, i / tiles.x) * kTileSize, Vector2(kTileSize)}});
+        _tiles.push_back(
+            {{ground.min() + Vector2(i % tiles.x, i / tiles.x) * kTileSize, Vector2(kTileSize)}});
     }
 
     const Vector2Int count = SquaresOver(ground, kChunkSize);
     _chunks.resize(static_cast<std::size_t>(count.x * count.y));
     for (const PlacedProp& prop : Dress(plan, shore)) {
-        const Vector2Int cell = glm::clamp(Vector2Int((prop.spot() - ground.min()) / kChunkSize), {}, count - 1);
+        const Vector2Int cell =
+            glm::clamp(Vector2Int((prop.spot() - ground.min()) / kChunkSize), {}, count - 1);
         Chunk& chunk = _chunks[cell.y * count.x + cell.x];
         chunk.props.push_back(prop);
         // A generous guess, until the mesh is there to measure.

@@ -1,5 +1,4 @@
 #include "engine/animation/Animator.h"
-
 #include "support/TestWorld.h"
 
 namespace engine {
