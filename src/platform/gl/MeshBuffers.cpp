@@ -51,11 +51,11 @@ MeshBuffers::~MeshBuffers() {
     glDeleteBuffers(1, &_indices);
 }
 
-void MeshBuffers::DrawFirst(int indexCount, DrawCounts& counts) const {
+void MeshBuffers::DrawFirst(int indexCount, int copies, DrawCounts& counts) const {
     if (indexCount > 0) {
         glBindVertexArray(_vertexArray);
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
-        counts.AddCall(indexCount / 3);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, copies);
+        counts.AddCall(static_cast<std::size_t>(indexCount / 3) * copies);
     }
 }
 

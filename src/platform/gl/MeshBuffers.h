@@ -13,12 +13,12 @@ public:
     MeshBuffers& operator=(const MeshBuffers&) = delete;
     ~MeshBuffers();
 
-    void Draw(DrawCounts& counts) const { DrawFirst(_indexCount, counts); }
+    void Draw(int copies, DrawCounts& counts) const { DrawFirst(_indexCount, copies, counts); }
     /// Draws only the triangles that have an outline.
-    void DrawHull(DrawCounts& counts) const { DrawFirst(_hullIndexCount, counts); }
+    void DrawHull(int copies, DrawCounts& counts) const { DrawFirst(_hullIndexCount, copies, counts); }
 
 private:
-    void DrawFirst(int indexCount, DrawCounts& counts) const;
+    void DrawFirst(int indexCount, int copies, DrawCounts& counts) const;
 
     unsigned _vertexArray = 0;
     unsigned _vertices = 0;

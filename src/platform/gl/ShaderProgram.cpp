@@ -20,8 +20,8 @@ std::string ReadSource(const std::filesystem::path& file) {
     return text.str();
 }
 
-void Attach(GLuint program, GLenum stage, const std::filesystem::path& file) {
-    const std::string source = fmt::format("#version 300 es\n{}\n#line 1\n{}",
+void Attach(GLuint program, GLenum stage, const std::filesystem::path& file, std::string_view variant) {
+    const std::string source = fmt::format("#version 300 es\n#define {}\n{}\n#line 1\n{}", variant,
                                            ReadSource(file.parent_path() / "common.glsl"), ReadSource(file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
@@ -41,9 +41,9 @@ void Attach(GLuint program, GLenum stage, const std::filesystem::path& file) {
 }
 
 void Link(GLuint program, const std::filesystem::path& vertexFile,
-          const std::filesystem::path& fragmentFile) {
-    Attach(program, GL_VERTEX_SHADER, vertexFile);
-    Attach(program, GL_FRAGMENT_SHADER, fragmentFile);
+          const std::filesystem::path& fragmentFile, std::string_view variant) {
+    Attach(program, GL_VERTEX_SHADER, vertexFile, variant);
+    Attach(program, GL_FRAGMENT_SHADER, fragmentFile, variant);
     glLinkProgram(program);
 
     GLint linked = GL_FALSE;
@@ -59,10 +59,10 @@ void Link(GLuint program, const std::filesystem::path& vertexFile,
 }  // namespace
 
 ShaderProgram::ShaderProgram(const std::filesystem::path& folder, std::string_view vertexFile,
-                             std::string_view fragmentFile)
+                             std::string_view fragmentFile, std::string_view variant)
     : _program(glCreateProgram()) {
     try {
-        Link(_program, folder / vertexFile, folder / fragmentFile);
+        Link(_program, folder / vertexFile, folder / fragmentFile, variant);
     } catch (...) {
         glDeleteProgram(_program);
         throw;
@@ -103,6 +103,10 @@ void ShaderProgram::Set(const char* uniform, Color value) const {
 
 void ShaderProgram::Set(const char* uniform, const Matrix& value) const {
     glUniformMatrix4fv(glGetUniformLocation(_program, uniform), 1, GL_FALSE, &value[0][0]);
+}
+
+void ShaderProgram::Set(const char* uniform, std::span<const Vector4> values) const {
+    glUniform4fv(glGetUniformLocation(_program, uniform), static_cast<GLsizei>(values.size()), &values[0].x);
 }
 
 }  // namespace engine

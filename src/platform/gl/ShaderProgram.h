@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 
 #include "engine/base/Color.h"
@@ -11,9 +12,10 @@ namespace engine {
 /// A vertex and a fragment shader from one folder, each with that folder's common.glsl in front.
 class ShaderProgram {
 public:
-    /// Throws, naming the file, when one is missing or does not compile.
+    /// Throws, naming the file, when one is missing or does not compile. A `variant` is a macro that
+    /// both shaders can test for.
     ShaderProgram(const std::filesystem::path& folder, std::string_view vertexFile,
-                  std::string_view fragmentFile);
+                  std::string_view fragmentFile, std::string_view variant = "PLAIN");
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
     ~ShaderProgram();
@@ -28,6 +30,7 @@ public:
     void Set(const char* uniform, Vector4 value) const;
     void Set(const char* uniform, Color value) const;
     void Set(const char* uniform, const Matrix& value) const;
+    void Set(const char* uniform, std::span<const Vector4> values) const;
 
 private:
     unsigned _program = 0;

@@ -22,14 +22,6 @@ void Use(const ShaderProgram& program, const WorldView& view) {
     program.Set("uShade", Rgb(view.water.shade));
 }
 
-void Place(const ShaderProgram& program, const MeshDraw& draw) {
-    const MeshPose& pose = draw.pose;
-    program.Set("uModel", draw.model);
-    program.Set("uSwim", Vector4(pose.phase, pose.wag, pose.waves, pose.turn));
-    program.Set("uPose", Vector2(pose.mouth, pose.flap));
-    program.Set("uHaze", draw.surface.haze);
-}
-
 /// Tint, fade and emission as one premultiplied coat over the lit colour.
 Vector4 Coat(const Surface& surface, const Water& water) {
     const Vector3 emission = glm::clamp(Rgb(surface.emission), 0.0f, 1.0f);
@@ -46,7 +38,8 @@ Vector4 Coat(const Surface& surface, const Water& water) {
 
 WorldPainter::WorldPainter(const std::filesystem::path& shaderFolder, DrawCounts& counts)
     : _toon(shaderFolder, "toon.vert", "toon.frag"),
-      _outline(shaderFolder, "toon.vert", "outline.frag"),
+      _dappledToon(shaderFolder, "toon.vert", "toon.frag", "DAPPLED"),
+      _outline(shaderFolder, "toon.vert", "outline.frag", "HULL"),
       _floor(shaderFolder, "floor.vert", "floor.frag"),
       _decal(shaderFolder, "decal.vert", "decal.frag"),
       _counts(counts) {}
@@ -66,35 +59,43 @@ void WorldPainter::Paint(const WorldView& view) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);  // Space is left-handed.
-    PaintMeshes(view);
-    PaintOutlines(view);
+    const std::vector<MeshBatch> batches = MeshBatch::Of(view);
+    PaintMeshes(view, batches, false);
+    PaintMeshes(view, batches, true);
+    PaintOutlines(view, batches);
     glDisable(GL_CULL_FACE);
     PaintFloors(view);
     PaintDecals(view);
 }
 
-void WorldPainter::PaintMeshes(const WorldView& view) {
-    Use(_toon, view);
+void WorldPainter::PaintMeshes(const WorldView& view, std::span<const MeshBatch> batches, bool dappled) {
+    const ShaderProgram& program = dappled ? _dappledToon : _toon;
+    Use(program, view);
     glCullFace(GL_BACK);
-    for (const MeshDraw& draw : view.meshes) {
-        Place(_toon, draw);
-        _toon.Set("uCoat", Coat(draw.surface, view.water));
-        _toon.Set("uShine", Vector2(draw.surface.gloss, draw.surface.caustics));
-        _meshes.Of(draw.mesh, *draw.mesh).Draw(_counts);
+    for (const MeshBatch& batch : batches) {
+        const auto& [mesh, model, surface, pose] = *batch.first;
+        if ((surface.caustics > 0) == dappled) {
+            program.Set("uPlacements", batch.placements);
+            program.Set("uHaze", surface.haze);
+            program.Set("uCoat", Coat(surface, view.water));
+            program.Set("uShine", Vector2(surface.gloss, surface.caustics));
+            _meshes.Of(mesh, *mesh).Draw(batch.copies(), _counts);
+        }
     }
 }
 
-void WorldPainter::PaintOutlines(const WorldView& view) {
+void WorldPainter::PaintOutlines(const WorldView& view, std::span<const MeshBatch> batches) {
     Use(_outline, view);
     glCullFace(GL_FRONT);
     const Vector2 designPixel = Vector2(1 / view.lens.aspect, 1) * (2 * view.outlineScale / kDesignHeight);
-    for (const MeshDraw& draw : view.meshes) {
-        const Surface& surface = draw.surface;
+    for (const MeshBatch& batch : batches) {
+        const auto& [mesh, model, surface, pose] = *batch.first;
         if (surface.outlineWidth > 0) {
-            Place(_outline, draw);
+            _outline.Set("uPlacements", batch.placements);
+            _outline.Set("uHaze", surface.haze);
             _outline.Set("uHull", designPixel * surface.outlineWidth);
             _outline.Set("uInk", Lerp(surface.ink, view.water.sand, surface.fade));
-            _meshes.Of(draw.mesh, *draw.mesh).DrawHull(_counts);
+            _meshes.Of(mesh, *mesh).DrawHull(batch.copies(), _counts);
         }
     }
 }
@@ -106,7 +107,7 @@ void WorldPainter::PaintFloors(const WorldView& view) {
     _floor.Set("uMeadow", Rgb(view.water.meadow));
     for (const MeshDraw& draw : view.floors) {
         _floor.Set("uModel", draw.model);
-        _meshes.Of(draw.mesh, *draw.mesh).Draw(_counts);
+        _meshes.Of(draw.mesh, *draw.mesh).Draw(1, _counts);
     }
 }
 

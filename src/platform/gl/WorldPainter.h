@@ -5,6 +5,7 @@
 #include "engine/graphics/WorldView.h"
 #include "platform/gl/DecalBatch.h"
 #include "platform/gl/GpuCopies.h"
+#include "platform/gl/MeshBatch.h"
 #include "platform/gl/MeshBuffers.h"
 #include "platform/gl/ShaderProgram.h"
 #include "platform/gl/WaterTexture.h"
@@ -20,12 +21,13 @@ public:
     void Paint(const WorldView& view);
 
 private:
-    void PaintMeshes(const WorldView& view);
-    void PaintOutlines(const WorldView& view);
+    void PaintMeshes(const WorldView& view, std::span<const MeshBatch> batches, bool dappled);
+    void PaintOutlines(const WorldView& view, std::span<const MeshBatch> batches);
     void PaintFloors(const WorldView& view);
     void PaintDecals(const WorldView& view);
 
     ShaderProgram _toon;
+    ShaderProgram _dappledToon;
     ShaderProgram _outline;
     ShaderProgram _floor;
     ShaderProgram _decal;

@@ -82,6 +82,24 @@ TEST_F(GlRendererTest, EmissionFlashesAMeshAndItHidesShapesUnlessTheyAreOnTop) {
     EXPECT_THAT(At(0, 0), Looks(kRed));
 }
 
+TEST_F(GlRendererTest, AShoalIsDrawnWithAFewCallsAndOneFishOfItCanFlash) {
+    const SharedMesh mesh = Gem();
+    const auto place = [](int index) { return Vector3(index % 5 - 2, 0, index / 5 - 4); };
+    for (int index = 0; index < 40; ++index) {
+        MeshRenderer& gem = AddGem();
+        gem.setMesh(mesh);
+        gem.transform().setPosition(place(index));
+        gem.transform().setLocalScale(Vector3(0.3f));
+        gem.material().surface.emission = index == 17 ? kWhite : kBlack;
+    }
+    world.Step();
+
+    EXPECT_LE(renderer.counts().calls, 6);
+    for (int index = 0; index < 40; ++index) {
+        EXPECT_THAT(At(place(index).x, place(index).z), Looks(index == 17 ? kWhite : kRed)) << index;
+    }
+}
+
 TEST_F(GlRendererTest, ShapesCoverWhatTheirFieldsSay) {
     struct Case {
         const char* shape;

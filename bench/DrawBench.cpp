@@ -1,0 +1,54 @@
+#include <benchmark/benchmark.h>
+
+#include "app/GameRegistry.h"
+#include "engine/content/Assets.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "platform/gl/OffscreenRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShowcaseFishes = 12;
+constexpr int kFishes = 40;
+constexpr float kFrameTime = 1.0f / 60;
+
+/// The showcase with a mixed shoal added, all of it in view.
+std::string CrowdedLagoon() {
+    constexpr std::array kSpecies{"sprat", "zip", "sprat", "chomper", "squirt", "prickle", "sprat"};
+    std::string scene = "extends: scenes/showcase\nchildren:\n";
+    for (int i = 0; i < kFishes - kShowcaseFishes; ++i) {
+        scene += fmt::format(
+            "  Extra{}: {{extends: templates/scenery/fish, position: [{}, 1, {}], rotation: [0, {}, 0],\n"
+            "    components: {{FishModel: {{species: models/fishes/{}}}}}}}\n",
+            i, i % 4 * 2 - 3, i / 4 * 2 - 7, i * 47, kSpecies[i % kSpecies.size()]);
+    }
+    return scene;
+}
+
+/// From the scene to the last pixel, on a 540 by 960 screen.
+void DrawLevelFrame(benchmark::State& state) {
+    HeadlessHost host;
+    OffscreenRenderer renderer(host.contentFolder, Multisampling::OnGpu);
+    host.devices.renderer = &renderer;
+    host.devices.typesetter = renderer.typesetter();
+    World world(host, minnow::GameRegistry(), 1);
+    world.assets().AddText("scenes/crowded_lagoon", CrowdedLagoon());
+    world.scenes().LoadNow("crowded_lagoon");
+    // The first frames loft the meshes and compile the shaders.
+    for (int frame = 0; frame < 10; ++frame) {
+        world.RunFrame(kFrameTime);
+    }
+
+    for ([[maybe_unused]] auto iteration : state) {
+        world.RunFrame(kFrameTime);
+    }
+    state.counters["draw_calls"] = static_cast<double>(renderer.counts().calls);
+    state.counters["draw_triangles"] = static_cast<double>(renderer.counts().triangles);
+}
+
+BENCHMARK(DrawLevelFrame)->Name("draw_level_frame")->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+}  // namespace
+}  // namespace engine
