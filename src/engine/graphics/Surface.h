@@ -15,7 +15,7 @@ struct Surface {
     float outlineWidth = 4.5f;         // design pixels; 0 for none
     float haze = 0.2f;                 // share of the water's haze
     float gloss = 0.5f;
-    float caustics = 0;  // any at all makes it scenery, which has no gloss and no eyes
+    float caustics = 0;       // any at all makes it scenery, which has no gloss and no eyes
     Color tint = kClear;      // its alpha is how far it replaces the lit colour
     Color emission = kBlack;  // light of its own: white turns the whole mesh white
     float fade = 0;           // how far it blends into the sand

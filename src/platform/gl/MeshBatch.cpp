@@ -28,9 +28,9 @@ std::vector<MeshBatch> MeshBatch::Of(const WorldView& view) {
         MeshBatch& batch = found != batches.end() ? *found : batches.emplace_back(MeshBatch{draw});
         const Matrix rows = glm::transpose(draw->model);
         const MeshPose& pose = draw->pose;
-        batch.placements.insert(batch.placements.end(),
-                                {rows[0], rows[1], rows[2], Vector4(pose.phase, pose.wag, pose.waves, pose.turn),
-                                 Vector4(pose.mouth, pose.flap, 0, 0)});
+        batch.placements.insert(batch.placements.end(), {rows[0], rows[1], rows[2],
+                                                         Vector4(pose.phase, pose.wag, pose.waves, pose.turn),
+                                                         Vector4(pose.mouth, pose.flap, 0, 0)});
     }
     return batches;
 }

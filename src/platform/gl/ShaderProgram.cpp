@@ -40,8 +40,8 @@ void Attach(GLuint program, GLenum stage, const std::filesystem::path& file, std
     }
 }
 
-void Link(GLuint program, const std::filesystem::path& vertexFile,
-          const std::filesystem::path& fragmentFile, std::string_view variant) {
+void Link(GLuint program, const std::filesystem::path& vertexFile, const std::filesystem::path& fragmentFile,
+          std::string_view variant) {
     Attach(program, GL_VERTEX_SHADER, vertexFile, variant);
     Attach(program, GL_FRAGMENT_SHADER, fragmentFile, variant);
     glLinkProgram(program);

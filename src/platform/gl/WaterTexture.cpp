@@ -40,11 +40,12 @@ float CausticWeb(Vector2 uv) {
     constexpr int kCells = 7;
     const Vector2 warp = Vector2(Noise(uv, 10, 1), Noise(uv, 10, 2)) - 0.5f;
     const Vector2 point = uv * static_cast<float>(kCells) + warp * 0.5f;
+    const Vector2Int corner = glm::round(point);
     float nearest = 0;
     float all = 0;
-    for (int y = -1; y <= 1; ++y) {
-        for (int x = -1; x <= 1; ++x) {
-            const Vector2Int cell = Vector2Int(glm::floor(point)) + Vector2Int(x, y);
+    for (int y = -2; y < 2; ++y) {
+        for (int x = -2; x < 2; ++x) {
+            const Vector2Int cell = corner + Vector2Int(x, y);
             const Vector2 site = Vector2(cell) + 0.1f + 0.8f * CellPoint(cell, kCells, 3);
             const float pull = std::exp(-9 * glm::distance(point, site));
             nearest = std::max(nearest, pull);

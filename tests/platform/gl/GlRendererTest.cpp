@@ -44,7 +44,7 @@ Rig: {components: {VirtualCamera: {pitch: 89, cameraDistance: 15}}})");
 
     MeshRenderer& AddGem() {
         MeshRenderer& gem =
-            *world.Spawn("components: {MeshRenderer: {material: {ink: 00FF00, outlineWidth: 60}}}")
+            *world.Spawn("components: {MeshRenderer: {material: {ink: 00FF00, outlineWidth: 60, haze: 0}}}")
                  .GetComponent<MeshRenderer>();
         gem.setMesh(Gem());
         return gem;
