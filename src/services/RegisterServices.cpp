@@ -5,8 +5,11 @@
 #include "services/animation/RegisterAnimationBindings.h"
 #include "services/cameras/RegisterCameras.h"
 #include "services/effects/RegisterEffects.h"
+#include "services/debug/RegisterDebug.h"
 #include "services/haptics/RegisterHaptics.h"
 #include "services/movement/RegisterMovement.h"
+#include "services/settings/RegisterSettings.h"
+#include "services/sounds/RegisterSounds.h"
 
 namespace minnow {
 
@@ -17,6 +20,9 @@ void RegisterServices(engine::Registry& registry) {
     RegisterMovement(registry);
     RegisterAnalytics(registry);
     RegisterHaptics(registry);
+    RegisterDebug(registry);
+    RegisterSettings(registry);
+    RegisterSounds(registry);
 }
 
 }  // namespace minnow

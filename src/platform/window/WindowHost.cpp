@@ -17,13 +17,11 @@ constexpr int kPausedWaitMilliseconds = 200;
 }  // namespace
 
 WindowHost::WindowHost(const char* title, std::filesystem::path data)
-    : _window(title),
-      _font(ResourceFolder() / "fonts/LeagueSpartan-ExtraBold.otf"),
-      _renderer(ResourceFolder() / "content") {
+    : _window(title), _renderer(ResourceFolder() / "content") {
     contentFolder = ResourceFolder() / "content";
     dataFolder = std::move(data);
     devices = {.renderer = &_renderer,
-               .typesetter = &_font,
+               .typesetter = _renderer.typesetter(),
                .sound = _sound.get(),
                .web = &_web,
                .vibrator = _vibrator.get()};

@@ -3,7 +3,6 @@
 #include "engine/host/Host.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/sound/SdlSoundDevice.h"
-#include "platform/ui/Font.h"
 #include "platform/web/CurlWebClient.h"
 #include "platform/window/SdlVibrator.h"
 #include "platform/window/Window.h"
@@ -26,7 +25,6 @@ public:
 
 private:
     Window _window;
-    Font _font;
     GlRenderer _renderer;
     std::unique_ptr<SdlSoundDevice> _sound = SdlSoundDevice::Open();
     std::unique_ptr<SdlVibrator> _vibrator = SdlVibrator::Open();
