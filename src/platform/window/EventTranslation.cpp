@@ -44,12 +44,7 @@ std::optional<HostEvent> Translate(const SDL_Event& event, Vector2 points, Vecto
     const auto mouse = [&](TouchPhase phase, int x, int y) {
         return touch(phase, kMouseFinger, Vector2(x, y) / points);
     };
-    const auto finger = [&](TouchPhase phase) -> std::optional<HostEvent> {
-        // A laptop's touchpad reports fingers too, but stands for the mouse.
-        const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.tfinger.touchId);
-        if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE) {
-            return std::nullopt;
-        }
+    const auto finger = [&](TouchPhase phase) {
         return touch(phase, static_cast<int>(event.tfinger.fingerId & SDL_MAX_SINT32),
                      {event.tfinger.x, event.tfinger.y});
     };
