@@ -7,7 +7,7 @@ namespace engine {
 /// The root of a piece of interface, or a part of one that can be sorted on its own.
 ///
 /// A screen canvas scales so that `kDesignSize` just fits, and its `RectTransform` covers the screen. A world
-/// canvas stands where its transform puts it, over the world and under every screen canvas.
+/// canvas stands where its transform puts it, over the world and under the screen canvases of its order.
 class Canvas final : public Component {
 public:
     enum class Space { Screen, World };

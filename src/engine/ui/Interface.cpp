@@ -91,13 +91,6 @@ bool IsRootIn(const Canvas& canvas, Canvas::Space space) {
     return canvas.isRoot() && canvas.space() == space;
 }
 
-void SortFrom(std::vector<Element>& elements, std::ptrdiff_t first) {
-    const auto isBehind = [](const Element& a, const Element& b) { return a.sortingOrder < b.sortingOrder; };
-    if (!std::is_sorted(elements.begin() + first, elements.end(), isBehind)) {
-        std::stable_sort(elements.begin() + first, elements.end(), isBehind);
-    }
-}
-
 void Paint(const Element& element, UiDrawList& list) {
     Brush brush{list, {.toScreen = element.placement.flat(), .clip = element.clip}, element.tint};
     const Ref<UiEffect> effect = UiEffect::Of(*element.object);
@@ -136,14 +129,12 @@ void Interface::FollowScreen() {
 std::vector<Element> Interface::Elements() const {
     std::vector<Element> elements;
     AddWorldElements(elements);
-    SortFrom(elements, 0);
-    const std::ptrdiff_t firstOnScreen = std::ssize(elements);
     for (const Canvas* canvas : _canvases) {
         if (IsRootIn(*canvas, Canvas::Space::Screen)) {
             Collect({&canvas->object(), Placement::OfRoot(*canvas, {})}, elements);
         }
     }
-    SortFrom(elements, firstOnScreen);
+    std::ranges::stable_sort(elements, {}, &Element::sortingOrder);
     return elements;
 }
 

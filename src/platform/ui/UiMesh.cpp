@@ -8,10 +8,16 @@ constexpr float kSolid = 0;
 constexpr float kTextured = 1;
 constexpr float kGlyph = 2;
 
-constexpr float kEndless = 1e4f;  // pixels
+constexpr float kEndless = 1e4f;                // pixels
+constexpr float kSmallestBackdrop = 250 * 250;  // square pixels
 
 std::array<Vector2, 4> CornersOf(Rect area) {
     return {area.min(), {area.max().x, area.min().y}, area.max(), {area.min().x, area.max().y}};
+}
+
+bool IsPlain(const UiQuad& quad) {
+    return quad.radius == 0 && quad.stroke == 0 && quad.softness == 0 && quad.wash.a == 0 &&
+           quad.shine.strength == 0 && !quad.clip;
 }
 
 UiMesh::Vertex SharedPart(const UiQuad& quad, float kind) {
@@ -38,7 +44,7 @@ Vector2 UiMesh::PixelsPerUnit(const UiQuad& quad) {
 void UiMesh::Clear() {
     _vertices.clear();
     _indices.clear();
-    _runs.assign(1, {});
+    _runs.clear();
 }
 
 void UiMesh::AddShape(const UiQuad& quad, const Atlas::Cell& cell) {
@@ -54,12 +60,13 @@ void UiMesh::AddShape(const UiQuad& quad, const Atlas::Cell& cell) {
     source.shared.edge.y = quad.stroke > 0 ? quad.stroke * zoom : kEndless;
     source.shared.edge.z = 0.5f / fade;
 
-    Rect area = cell.texture ? quad.rect : quad.rect.Grown(fade / source.pixelsPerUnit);
+    const bool isBackdrop = IsPlain(quad) && 4 * half.x * half.y >= kSmallestBackdrop;
+    Rect area = cell.texture || isBackdrop ? quad.rect : quad.rect.Grown(fade / source.pixelsPerUnit);
     area = quad.crop ? area.Overlap(*quad.crop) : area;
     if (area.size.x <= 0 || area.size.y <= 0) {
         return;
     }
-    Use(&Run::colorTexture, cell.texture);
+    Use(&Run::colorTexture, cell.texture, isBackdrop);
     if (quad.sweep < 1) {
         AddSweep(source, area);
     } else {
@@ -76,13 +83,14 @@ void UiMesh::AddGlyph(const UiQuad& quad, const GlyphAtlas::Glyph& glyph, float 
     // The field's value at the edge, and how quickly coverage follows it.
     source.shared.edge.x = (room + 1 / pixelsPerEm) / GlyphAtlas::kRange;
     source.shared.edge.z = GlyphAtlas::kRange * pixelsPerEm;
-    Use(&Run::glyphTexture, glyph.cell.texture);
+    Use(&Run::glyphTexture, glyph.cell.texture, false);
     AddCorners(source, CornersOf(box.Grown(Vector2(-room * em))));
 }
 
-void UiMesh::Use(unsigned Run::*slot, unsigned texture) {
-    if (texture && _runs.back().*slot && _runs.back().*slot != texture) {
-        _runs.emplace_back();
+void UiMesh::Use(unsigned Run::*slot, unsigned texture, bool isBackdrop) {
+    if (_runs.empty() || _runs.back().isBackdrop != isBackdrop ||
+        (texture && _runs.back().*slot && _runs.back().*slot != texture)) {
+        _runs.push_back({isBackdrop});
     }
     if (texture) {
         _runs.back().*slot = texture;

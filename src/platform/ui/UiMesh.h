@@ -23,6 +23,7 @@ public:
     };
 
     struct Run {
+        bool isBackdrop = false;  // large and plain: worth a cheaper shader on a software renderer
         unsigned colorTexture = 0;
         unsigned glyphTexture = 0;
         int indexCount = 0;
@@ -52,13 +53,13 @@ private:
         Vertex shared;
     };
 
-    void Use(unsigned Run::*slot, unsigned texture);
+    void Use(unsigned Run::*slot, unsigned texture, bool isBackdrop);
     void AddSweep(const Source& source, Rect area);
     void AddCorners(const Source& source, const Corners& corners);
 
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
-    std::vector<Run> _runs{1};
+    std::vector<Run> _runs;
 };
 
 }  // namespace engine

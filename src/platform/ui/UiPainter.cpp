@@ -22,6 +22,7 @@ UiPainter::UiPainter(Font& font, const std::filesystem::path& shaderFolder, Pict
     : _pictures(pictures),
       _counts(counts),
       _program(shaderFolder, "interface.vert", "interface.frag"),
+      _backdropProgram(shaderFolder, "interface.vert", "backdrop.frag"),
       _glyphs(font) {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_vertexBuffer);
@@ -77,16 +78,19 @@ void UiPainter::DrawMesh(Vector2Int screenSize) const {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    _program.Set("uScreen", Vector2(screenSize));
-    _program.Set("uColors", 0);
-    _program.Set("uGlyphs", 1);
+    for (const ShaderProgram* program : {&_program, &_backdropProgram}) {
+        program->Use();
+        program->Set("uScreen", Vector2(screenSize));
+        program->Set("uColors", 0);
+        program->Set("uGlyphs", 1);
+    }
 
     glBindVertexArray(_vertexArray);
     Stream(GL_ARRAY_BUFFER, _vertexBuffer, _mesh.vertices());
     Stream(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _mesh.indices());
     std::size_t first = 0;
     for (const UiMesh::Run& run : _mesh.runs()) {
+        (run.isBackdrop ? _backdropProgram : _program).Use();
         glActiveTexture(GL_TEXTURE1);
         glBindTexture(GL_TEXTURE_2D, run.glyphTexture);
         glActiveTexture(GL_TEXTURE0);

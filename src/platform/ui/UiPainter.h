@@ -29,6 +29,7 @@ private:
     PictureTextures& _pictures;
     DrawCounts& _counts;
     ShaderProgram _program;
+    ShaderProgram _backdropProgram;
     GlyphAtlas _glyphs;
     SpriteAtlas _sprites;
     UiMesh _mesh;

@@ -2,6 +2,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "platform/gl/OffscreenRenderer.h"
+#include "support/Looks.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestWorld.h"
 
@@ -10,12 +11,6 @@ namespace {
 
 constexpr Color kRed = Color::Hex(0xFF0000);
 constexpr Color kGreen = Color::Hex(0x00FF00);
-
-MATCHER_P(Looks, expected, "") {
-    const Color error = arg - expected;
-    *result_listener << fmt::format("it is {:.2f} {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b, arg.a);
-    return glm::length(Vector4(error.r, error.g, error.b, error.a)) < 0.08f;
-}
 
 /// An unlit red octahedron that reaches 1 along each axis.
 SharedMesh Gem() {
