@@ -1,0 +1,22 @@
+#include "gameplay/enemies/CharacterConfig.h"
+
+#include "engine/ui/Sprite.h"
+#include "gameplay/enemies/CharacterView.h"
+
+namespace minnow {
+
+void CharacterConfig::Describe(Fields<CharacterConfig>& fields) {
+    fields.Data("id", &CharacterConfig::id).NotEmpty();
+    fields.Data("view", &CharacterConfig::view);
+    fields.Data("icon", &CharacterConfig::icon);
+    fields.Data("label", &CharacterConfig::label).NotEmpty();
+    fields.Data("description", &CharacterConfig::description);
+    fields.Data("isBoss", &CharacterConfig::isBoss);
+}
+
+void CharacterCollection::Describe(Fields<CharacterCollection>& fields) {
+    fields.Data("id", &CharacterCollection::id).NotEmpty();
+    fields.Data("characters", &CharacterCollection::characters).NotEmpty();
+}
+
+}  // namespace minnow

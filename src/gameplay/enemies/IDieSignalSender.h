@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/signals/TheSignal.h"
+
+namespace minnow {
+
+/// Something whose end an effect can wait for.
+class IDieSignalSender {
+public:
+    TheSignal<> onDie;
+
+protected:
+    ~IDieSignalSender() = default;
+};
+
+}  // namespace minnow

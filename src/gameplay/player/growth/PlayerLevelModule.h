@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/injection/InjectableMono.h"
+#include "core/modules/IModulesUser.h"
+#include "core/values/ModifiedValue.h"
+#include "gameplay/player/growth/PlayerLevelsConfig.h"
+
+namespace minnow {
+
+class BaseCombatCharacter;
+class BasePopup;
+class PlayerAttackConfig;
+
+/// Turns meals into experience, experience into levels, and both into offers of an upgrade.
+class PlayerLevelModule final : public InjectableMono, public ILocalModule, public ILocalContainerUser {
+public:
+    static void Describe(Fields<PlayerLevelModule>& fields);
+
+    int level() const { return _currentLevel; }
+    /// The experience gathered towards the next level, and what that level costs.
+    int currentAmount() const { return static_cast<int>(_currentXp); }
+    int currentTarget() const { return GetNextLevel().xpCost; }
+    int milestones() const { return GetNextLevel().milestones; }
+
+    // The level table's totals.
+    float speed() const { return config().GetTotalSpeedBuff(level()); }
+    float damage() const { return config().GetTotalDamage(level()); }
+    float scale() const { return config().GetTotalScale(level()); }
+    float cameraDistance() const { return config().GetTotalCameraDistance(level()); }
+
+    const PlayerLevelsConfig& config() const;
+    const PlayerLevelBuffConfig& GetFirstLevel() const { return config().GetLevel(1); }
+    const PlayerLevelBuffConfig& GetCurrentLevel() const { return config().GetLevel(level()); }
+    const PlayerLevelBuffConfig& GetNextLevel() const { return config().GetLevel(level() + 1); }
+    int GetCurrentLevelNum() const { return level(); }
+    Ref<BasePopup> GetUpgradesPopup() const;
+
+    void OnEat(Ref<BaseCombatCharacter> character);
+    /// Surplus experience is lost.
+    void LevelUp();
+
+    ModifiedValue<float> xpModifier;
+    TheSignal<int> onXpClaim;  // what one meal paid
+    TheSignal<> onLevelUp;
+
+private:
+    struct LevelMilestone {
+        void Claim() { claimed = true; }
+
+        float targetProgress = 0;  // a share of the bar
+        bool claimed = false;
+    };
+
+    void InjectAwake() override { _levelMilesStones = GetCurrentMilestones(); }
+    Listeners GetListeners() override;
+    std::vector<LevelMilestone> GetCurrentMilestones() const;
+
+    Ref<PlayerAttackConfig> _levelXpReward;
+    float _showPerksPopupDelay = 0;  // seconds of real time after a level-up
+
+    float _currentXp = 0;
+    int _currentLevel = 1;
+    std::vector<LevelMilestone> _levelMilesStones;
+};
+
+}  // namespace minnow
