@@ -10,7 +10,6 @@ namespace engine {
 
 class Renderer;
 class SoundDevice;
-class Typesetter;
 class Vibrator;
 class WebClient;
 
@@ -23,7 +22,6 @@ struct Screen {
 /// What a host can do besides running frames. Any may be missing, and the game plays on without it.
 struct Devices {
     Renderer* renderer = nullptr;
-    Typesetter* typesetter = nullptr;
     SoundDevice* sound = nullptr;
     WebClient* web = nullptr;
     Vibrator* vibrator = nullptr;
