@@ -4,12 +4,21 @@
 #include "services/analytics/RegisterAnalytics.h"
 #include "services/animation/RegisterAnimationBindings.h"
 #include "services/cameras/RegisterCameras.h"
+#include "services/currencies/RegisterCurrencies.h"
 #include "services/debug/RegisterDebug.h"
 #include "services/effects/RegisterEffects.h"
+#include "services/flights/RegisterFlights.h"
 #include "services/haptics/RegisterHaptics.h"
+#include "services/messages/RegisterMessages.h"
 #include "services/movement/RegisterMovement.h"
+#include "services/pause/RegisterPause.h"
+#include "services/pointers/RegisterPointers.h"
+#include "services/popups/RegisterPopups.h"
 #include "services/settings/RegisterSettings.h"
 #include "services/sounds/RegisterSounds.h"
+#include "services/upgrades/RegisterLevelledUpgrades.h"
+#include "services/views/RegisterViews.h"
+#include "services/widgets/RegisterWidgets.h"
 
 namespace minnow {
 
@@ -23,6 +32,15 @@ void RegisterServices(engine::Registry& registry) {
     RegisterDebug(registry);
     RegisterSettings(registry);
     RegisterSounds(registry);
+    RegisterPopups(registry);
+    RegisterPause(registry);
+    RegisterViews(registry);
+    RegisterWidgets(registry);
+    RegisterPointers(registry);
+    RegisterLevelledUpgrades(registry);
+    RegisterMessages(registry);
+    RegisterCurrencies(registry);
+    RegisterFlights(registry);
 }
 
 }  // namespace minnow

@@ -65,6 +65,16 @@ public:
         });
     }
 
+    /// For a component that cannot work without a `Sibling` on its own object.
+    template <class Sibling>
+    void Requires() {
+        Check([](const T& self) {
+            return self.template GetComponent<Sibling>()
+                       ? ""
+                       : "needs a " + TypeName<Sibling>() + " on its object";
+        });
+    }
+
     /// Lets content write this field's value in place of the whole map.
     void Shorthand(const char* name) { _info.shorthand = name; }
 

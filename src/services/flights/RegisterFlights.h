@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace minnow {
+
+void RegisterFlights(Registry& registry);
+
+}  // namespace minnow

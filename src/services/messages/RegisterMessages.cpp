@@ -1,0 +1,12 @@
+#include "services/messages/RegisterMessages.h"
+
+#include "engine/content/Registry.h"
+#include "services/messages/MessagePresenter.h"
+
+namespace minnow {
+
+void RegisterMessages(Registry& registry) {
+    registry.Add<IconLabelDataPanel, MessagePresenter, UiMessagePresenter>();
+}
+
+}  // namespace minnow

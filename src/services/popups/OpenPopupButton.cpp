@@ -1,0 +1,21 @@
+#include "services/popups/OpenPopupButton.h"
+
+#include "engine/ui/Button.h"
+
+namespace minnow {
+
+void OpenPopupButton::Describe(Fields<OpenPopupButton>& fields) {
+    fields.Data("_id", &OpenPopupButton::_id).NotEmpty();
+}
+
+void OpenPopupButton::OnEnable() {
+    GetComponentInChildren<Button>()->onClick.AddListener(whileEnabled(), [this] { Open(); });
+}
+
+void OpenPopupButton::Open() const {
+    if (const Ref<BasePopup> popup = upgradeManager()->Get(_id)) {
+        popup->Show();
+    }
+}
+
+}  // namespace minnow

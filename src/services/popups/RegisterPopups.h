@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace minnow {
+
+void RegisterPopups(Registry& registry);
+
+}  // namespace minnow

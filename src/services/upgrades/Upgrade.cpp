@@ -1,0 +1,37 @@
+#include "services/upgrades/Upgrade.h"
+
+#include <cmath>
+
+#include "core/saves/SavePaths.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Saves.h"
+#include "engine/ui/Sprite.h"
+
+namespace minnow {
+
+void Upgrade::Describe(Fields<Upgrade>& fields) {
+    fields.Data("icon", &Upgrade::icon).Optional();
+    fields.Data("id", &Upgrade::id).NotEmpty();
+    fields.Data("valueConfig", &Upgrade::valueConfig);
+    fields.Data("maxLevel", &Upgrade::maxLevel).AtLeast(0);
+}
+
+float Upgrade::GetValueInt(int level) const {
+    return std::trunc(GetValue(level));
+}
+
+void Upgrade::ClearSave() const {
+    SaveFile& file = Saves().File(SavePaths::crossLevelDefaultFile);
+    file.DeleteKey(id);
+    file.Store();
+}
+
+void Upgrade::DebugValues() const {
+    std::string line;
+    for (int level = 0; level < 50; ++level) {
+        line += fmt::format("[{0}]:<b>{1:g}</b>, ", level, GetValue(level));
+    }
+    WriteLog(LogLevel::Info, line);
+}
+
+}  // namespace minnow

@@ -1,0 +1,26 @@
+#include "services/upgrades/UpgradeValueProvider.h"
+
+#include <cmath>
+
+#include "engine/content/Fields.h"
+#include "services/upgrades/UpgradesController.h"
+
+namespace minnow {
+
+void UpgradeLevelProvider::Describe(Fields<UpgradeLevelProvider>& fields) {
+    fields.Data("_upgrade", &UpgradeLevelProvider::_upgrade);
+}
+
+float UpgradeLevelProvider::value() const {
+    return UpgradesController::instance()->GetValue(*_upgrade);
+}
+
+void UpgradeValueProvider::Describe(Fields<UpgradeValueProvider>& fields) {
+    fields.Data("_upgrade", &UpgradeValueProvider::_upgrade);
+}
+
+int UpgradeValueProvider::value() const {
+    return static_cast<int>(std::ceil(UpgradesController::instance()->GetValue(*_upgrade)));
+}
+
+}  // namespace minnow

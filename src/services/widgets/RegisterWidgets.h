@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace minnow {
+
+void RegisterWidgets(Registry& registry);
+
+}  // namespace minnow
