@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include "app/GameRegistry.h"
+#include "art/fish/FishModel.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/Assets.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "platform/gl/OffscreenRenderer.h"
@@ -27,18 +30,29 @@ std::string CrowdedLagoon() {
     return scene;
 }
 
+std::ptrdiff_t FishesInView(const World& world) {
+    const auto fishes = world.scenes().sceneStage().GetComponentsInChildren<minnow::FishModel>();
+    return std::ranges::count_if(fishes, [](const Ref<minnow::FishModel>& fish) {
+        return Rect{{0, 0}, {1, 1}}.Contains(
+            Camera::main()->WorldToViewportPoint(fish->transform().position()));
+    });
+}
+
 /// From the scene to the last pixel, on a 540 by 960 screen.
 void DrawLevelFrame(benchmark::State& state) {
     HeadlessHost host;
     OffscreenRenderer renderer(host.contentFolder, Multisampling::OnGpu);
     host.devices.renderer = &renderer;
-    host.devices.typesetter = renderer.typesetter();
     World world(host, minnow::GameRegistry(), 1);
     world.assets().AddText("scenes/crowded_lagoon", CrowdedLagoon());
     world.scenes().LoadNow("crowded_lagoon");
     // The first frames loft the meshes and compile the shaders.
     for (int frame = 0; frame < 10; ++frame) {
         world.RunFrame(kFrameTime);
+    }
+    if (FishesInView(world) < kFishes) {
+        state.SkipWithError("the showcase has changed: fewer than 40 fishes are in view");
+        return;
     }
 
     for ([[maybe_unused]] auto iteration : state) {
