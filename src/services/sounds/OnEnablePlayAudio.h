@@ -9,11 +9,7 @@ namespace minnow {
 /// Plays its object's audio source whenever it is switched on.
 class OnEnablePlayAudio final : public Component {
 public:
-    static void Describe(Fields<OnEnablePlayAudio>& fields) {
-        fields.Check(
-            [](const OnEnablePlayAudio& self) { return static_cast<bool>(self.GetComponent<AudioSource>()); },
-            "needs an AudioSource on the same object");
-    }
+    static void Describe(Fields<OnEnablePlayAudio>& fields) { fields.Requires<AudioSource>(); }
 
 private:
     void OnEnable() override { GetComponent<AudioSource>()->Play(); }
