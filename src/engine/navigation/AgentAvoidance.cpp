@@ -15,11 +15,8 @@ constexpr float kStiffness = 8;  // units a second of drift for each unit of ove
 
 void AgentAvoidance::Describe(Fields<AgentAvoidance>& fields) {
     fields.Data("range", &AgentAvoidance::_range).Above(0);
-    fields.Check(
-        [](const AgentAvoidance& avoidance) {
-            return avoidance.GetComponent<Agent>() && avoidance.GetComponent<AgentCylinderShape>();
-        },
-        "an AgentAvoidance needs an Agent and an AgentCylinderShape on its object");
+    fields.Requires<Agent>();
+    fields.Requires<AgentCylinderShape>();
 }
 
 void AgentAvoidance::OnEnable() {

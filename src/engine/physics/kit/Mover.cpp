@@ -7,9 +7,8 @@ namespace engine {
 
 void Mover::Describe(Fields<Mover>& fields) {
     fields.Data("sensor", &Mover::_sensor);
-    fields.Check(
-        [](const Mover& mover) { return mover.GetComponent<Rigidbody>() && mover.GetComponent<Collider>(); },
-        "a Mover needs a Rigidbody and a collider on its object");
+    fields.Requires<Rigidbody>();
+    fields.Requires<Collider>();
 }
 
 void Mover::SetVelocity(Vector3 velocity) {

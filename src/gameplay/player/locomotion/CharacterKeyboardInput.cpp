@@ -11,6 +11,7 @@ void CharacterKeyboardInput::Describe(Fields<CharacterKeyboardInput>& fields) {
     fields.Data("verticalInputAxis", &CharacterKeyboardInput::verticalInputAxis);
     fields.Data("jumpKey", &CharacterKeyboardInput::jumpKey);
     fields.Data("useRawInput", &CharacterKeyboardInput::useRawInput);
+    fields.Requires<SimpleWalkerController>();
 }
 
 void CharacterKeyboardInput::OnPhysicsStep() {

@@ -1,6 +1,10 @@
 #include "gameplay/player/locomotion/RegisterLocomotion.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/player/locomotion/AnimationControl.h"
+#include "gameplay/player/locomotion/ForceModule.h"
+#include "gameplay/player/locomotion/JumpModule.h"
+#include "gameplay/player/locomotion/MovementSpeedUpgradeModifier.h"
 #include "gameplay/player/locomotion/CharacterKeyboardInput.h"
 #include "gameplay/player/locomotion/MovementConfiguration.h"
 #include "gameplay/player/locomotion/PlayerMovementAcceleration.h"
@@ -13,7 +17,7 @@ namespace minnow {
 
 void RegisterLocomotion(Registry& registry) {
     registry.Add<MovementConfiguration, WalkerMovement, WalkerRotateModel, SimpleWalkerController,
-                 PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity>();
+                 PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity, AnimationControl, ForceModule, JumpModule, MovementSpeedUpgradeModifier>();
 }
 
 }  // namespace minnow

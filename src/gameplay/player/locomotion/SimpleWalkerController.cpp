@@ -24,8 +24,7 @@ void SimpleWalkerController::Describe(Fields<SimpleWalkerController>& fields) {
     fields.Data("_rotateModel", &Self::_rotateModel).Optional();
     fields.Check([](const Self& self) { return !self._forceForwardMovement || self._rotateModel; },
                  "_forceForwardMovement needs a _rotateModel to follow");
-    fields.Check([](const Self& self) { return static_cast<bool>(self.GetComponent<Mover>()); },
-                 "a SimpleWalkerController needs a Mover on its object");
+    fields.Requires<Mover>();
 }
 
 void SimpleWalkerController::EnterInput(Vector2 input) {

@@ -1,10 +1,28 @@
 #include "services/effects/configs/ForceConfig.h"
 
+#include "engine/navigation/NavigationGrid.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/movement/BFSNodeFinder.h"
 
 namespace minnow {
+namespace {
+
+/// The walkable place nearest to `destination`, but never beyond a closed gate or on the far side of a wall
+/// that there is no way back through.
+Vector3 LandingFor(Vector3 start, Vector3 destination) {
+    const Vector3 nearest = BFSNodeFinder(destination).GetNearestWalkableNode();
+    const Ref<NavigationGrid> active = NavigationGrid::active();
+    if (!active) {
+        return nearest;
+    }
+    const Grid& grid = active->grid();
+    const Grid::Area home = grid.AreaAt(grid.NearestWalkable(OnPlane(start)).value_or(OnPlane(start)));
+    const Vector2 landing = grid.NearestWalkable(OnPlane(nearest), home).value_or(OnPlane(nearest));
+    return {landing.x, nearest.y, landing.y};
+}
+
+}  // namespace
 
 void ForceConfig::Describe(Fields<ForceConfig>& fields) {
     fields.Extends<MoveConfig>();
@@ -23,8 +41,7 @@ Vector3 ForceConfig::GetForceDestination(const Transform& target, Vector3 forceD
 Tween ForceConfig::GetForce(Owner owner, Transform& target, Vector3 forceDirection,
                             float forceMultiplier) const {
     const Vector3 destination = GetForceDestination(target, forceDirection, forceMultiplier);
-    const Vector3 walkable = BFSNodeFinder(destination).GetNearestWalkableNode();
-    return TweenPosition(owner, target, walkable, duration).SetEase(ease());
+    return TweenPosition(owner, target, LandingFor(target.position(), destination), duration).SetEase(ease());
 }
 
 }  // namespace minnow
