@@ -28,9 +28,10 @@ void ForceModule::ApplyForce(const ForceConfig& config, Vector3 direction) {
     const Ref<PlayerView> player = modules().GetModule<PlayerView>();
     const Ref<WalkerMovement> movement = modules().GetModule<WalkerMovement>();
     movement->blocker().Add(this);
-    _currentForce = config.GetForce(this, player->transform(), Normalized(WithY(direction, 0)), player->scale())
-                        .SetTag(player->positionId())
-                        .OnKill([this, movement] { movement->blocker().Remove(this); });
+    _currentForce =
+        config.GetForce(this, player->transform(), Normalized(WithY(direction, 0)), player->scale())
+            .SetTag(player->positionId())
+            .OnKill([this, movement] { movement->blocker().Remove(this); });
 }
 
 Vector3 ForceModule::GetForceDirectionBackward(const Transform& sender) const {

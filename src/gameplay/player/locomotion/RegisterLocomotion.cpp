@@ -2,11 +2,11 @@
 
 #include "engine/content/Registry.h"
 #include "gameplay/player/locomotion/AnimationControl.h"
+#include "gameplay/player/locomotion/CharacterKeyboardInput.h"
 #include "gameplay/player/locomotion/ForceModule.h"
 #include "gameplay/player/locomotion/JumpModule.h"
-#include "gameplay/player/locomotion/MovementSpeedUpgradeModifier.h"
-#include "gameplay/player/locomotion/CharacterKeyboardInput.h"
 #include "gameplay/player/locomotion/MovementConfiguration.h"
+#include "gameplay/player/locomotion/MovementSpeedUpgradeModifier.h"
 #include "gameplay/player/locomotion/PlayerMovementAcceleration.h"
 #include "gameplay/player/locomotion/SimpleWalkerController.h"
 #include "gameplay/player/locomotion/TurnTowardControllerVelocity.h"
@@ -17,7 +17,8 @@ namespace minnow {
 
 void RegisterLocomotion(Registry& registry) {
     registry.Add<MovementConfiguration, WalkerMovement, WalkerRotateModel, SimpleWalkerController,
-                 PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity, AnimationControl, ForceModule, JumpModule, MovementSpeedUpgradeModifier>();
+                 PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity,
+                 AnimationControl, ForceModule, JumpModule, MovementSpeedUpgradeModifier>();
 }
 
 }  // namespace minnow

@@ -47,6 +47,8 @@ void WalkerRotateModel::InjectAwake() {
 
 void WalkerRotateModel::OnCreate() {
     angularSpeed.SetStartValue(_movement->configuration().angularSpeed);
+    // Until the stick moves, the fish keeps facing the way it was placed.
+    Rotate(model().forward());
 }
 
 }  // namespace minnow
