@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Log.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/scene/World.h"
+#include "platform/gl/OffscreenRenderer.h"
+#include "playtest/Options.h"
+
+namespace minnow {
+
+/// The machine that the bot plays on: the real game on a headless host, with a camera pointed at its screen.
+class Console {
+public:
+    explicit Console(const Options& options);
+
+    /// Starts the game from its first scene, stopping a running one dead. Throws `ContentError`.
+    void PowerOn();
+    void Step();
+    /// Saves what the screen shows as `name`.png, if pictures were asked for.
+    void Photograph(const std::string& name);
+
+    World& world() { return *_world; }
+    float frameTime() const { return _frameTime; }
+    /// Of all runs together.
+    double seconds() const { return _seconds; }
+    int errors() const { return _errors; }
+
+    HeadlessHost host;
+
+private:
+    float _frameTime;
+    std::uint64_t _seed;
+    std::filesystem::path _shotFolder;
+    double _seconds = 0;
+    int _errors = 0;
+    LogListener _listener;
+    std::optional<OffscreenRenderer> _renderer;
+    std::optional<World> _world;
+};
+
+}  // namespace minnow
