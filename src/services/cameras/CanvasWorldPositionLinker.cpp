@@ -13,6 +13,10 @@ constexpr float kGlideSpeed = 10;  // the share of the remaining way, a second
 
 }  // namespace
 
+void CanvasWorldPositionLinker::Describe(Fields<CanvasWorldPositionLinker>& fields) {
+    fields.Requires<RectTransform>();
+}
+
 void CanvasWorldPositionLinker::Magnet(Vector3 worldPosition) {
     if (!std::exchange(_magnet, true)) {
         _startAnchorMin = rectTransform().anchorMin();

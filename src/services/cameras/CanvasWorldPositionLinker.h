@@ -12,6 +12,8 @@ namespace minnow {
 /// Pins an interface element over a point of the world, by gliding its anchors after that point.
 class CanvasWorldPositionLinker final : public Component {
 public:
+    static void Describe(Fields<CanvasWorldPositionLinker>& fields);
+
     void Magnet(Vector3 worldPosition);
     /// Follows `magnetTarget`, offset by `delta`. If the target goes, it stays where that was last seen.
     void Magnet(Transform& magnetTarget, Vector3 delta = {});

@@ -10,7 +10,8 @@
 namespace minnow {
 
 void RegisterCameras(Registry& registry) {
-    registry.Add<CanvasWorldPositionLinker, Billboard, AlignToAxis, EventCamera, EventCameraItem>();
+    registry.Add<CanvasWorldPositionLinker, Billboard, AlignToAxis, EventCamera, EventCameraItem,
+                 GameSceneItem>();
 }
 
 }  // namespace minnow

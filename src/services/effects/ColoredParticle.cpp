@@ -5,6 +5,10 @@
 
 namespace minnow {
 
+void ColoredParticle::Describe(Fields<ColoredParticle>& fields) {
+    fields.Requires<ParticleSystem>();
+}
+
 void ColoredParticle::Activate(Color color) {
     for (const Ref<ParticleSystem>& part : particles()) {
         part->setStartColor(color);

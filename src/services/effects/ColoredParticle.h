@@ -15,6 +15,8 @@ namespace minnow {
 /// A pooled particle effect that can be played in any colour, and returns to its pool by itself.
 class ColoredParticle final : public Component, public IPoolItem<ColoredParticle> {
 public:
+    static void Describe(Fields<ColoredParticle>& fields);
+
     void Activate(Color color);
     void Activate();
     /// Of its longest part, in seconds.

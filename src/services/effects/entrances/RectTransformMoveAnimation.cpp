@@ -5,6 +5,7 @@
 namespace minnow {
 
 void RectTransformMoveAnimation::Describe(Fields<RectTransformMoveAnimation>& fields) {
+    fields.Requires<RectTransform>();
     fields.Data("_startAnchoredPosition", &RectTransformMoveAnimation::_startAnchoredPosition);
     fields.Data("_endPositionAtStart", &RectTransformMoveAnimation::_endPositionAtStart);
     fields.Data("_endAnchoredPosition", &RectTransformMoveAnimation::_endAnchoredPosition);

@@ -6,6 +6,10 @@
 
 namespace minnow {
 
+void ChangeablePulser::Describe(Fields<ChangeablePulser>& fields) {
+    fields.Requires<Pulser>();
+}
+
 void ChangeablePulser::OnEnable() {
     GetComponentInParent<Changeable>(true)->onChange.WhileEnabled(
         this, [this] { GetComponent<Pulser>()->Punch(); });

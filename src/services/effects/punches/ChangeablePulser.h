@@ -7,6 +7,9 @@ namespace minnow {
 
 /// Punches the `Pulser` beside it whenever the nearest `Changeable` above it changes.
 class ChangeablePulser final : public Component {
+public:
+    static void Describe(Fields<ChangeablePulser>& fields);
+
 private:
     void OnEnable() override;
 };
