@@ -30,7 +30,7 @@ UI:
     Hud:
       components: {RectTransform: {size: [300, 300]}, Canvas: {sortingOrder: 9}, CanvasGroup: {}, RectMask: {}}
       children:
-        Play: {extends: templates/ui/button}
+        Play: {extends: templates/ui/button, components: {ButtonClickZoom: remove}}
 Fish:
   position: [1, 2, 20]
   rotation: [0, 90, 0]

@@ -97,7 +97,7 @@ TEST_F(UiPainterTest, AMaskCutsItsChildrenAndAReplicaMirrorsAnEffect) {
 TEST_F(UiPainterTest, PanelsSpritesAndTextShareOneCall) {
     Show("RowLayout: {}", R"(
       A: {extends: templates/ui/ribbon, children: {Label: {components: {Text: {text: Minnow}}}}},
-      B: {extends: templates/ui/icon_button},
+      B: {extends: templates/ui/icon_button, components: {ButtonClickZoom: remove}},
       C: {extends: templates/ui/badge, children: {Label: {components: {Text: {text: "12"}}}}})");
     EXPECT_EQ(renderer.counts().calls, 1u);
 }
