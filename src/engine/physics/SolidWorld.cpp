@@ -8,8 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kMinRounding = 0.02f;  // Bullet's distance search needs a skin around every core
-constexpr float kTouching = 1e-4f;     // a gap
-constexpr int kMaxWallPushes = 4;      // enough to settle in a corner
+constexpr int kWallPasses = 3;         // a push out of one wall can lead into another
+constexpr int kWallSweeps = 32;        // enough to settle in a narrow wedge
 constexpr float kEscapeStep = 0.1f;    // how far a body that was placed inside a wall slides out each step
 
 btVector3 ToBullet(Vector3 vector) {
@@ -60,32 +60,54 @@ public:
     const char* getName() const override { return "RoundedBox"; }
 };
 
-/// Finds the shortest move that takes a body out of the wall it is deepest in.
-struct WallPush final : btCollisionWorld::ContactResultCallback {
-    explicit WallPush(const btRigidBody& pushed) : body(pushed) {
+/// Gathers the walls that a body overlaps, and finds the shortest move that takes it out of them all.
+class WallContacts final : public btCollisionWorld::ContactResultCallback {
+public:
+    explicit WallContacts(const btRigidBody& body) : _body(body) {
         m_collisionFilterGroup = body.getBroadphaseHandle()->m_collisionFilterGroup;
         m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
     }
 
+    std::size_t count() const { return _faces.size(); }
+
+    /// From where the body stood at first. Each face in turn pushes more, or takes back what is not needed.
+    Vector3 FindWayOut() {
+        for (int sweep = 0; sweep < kWallSweeps; ++sweep) {
+            for (Face& face : _faces) {
+                const float missing = (face.depth - glm::dot(face.normal, _wayOut)) / SqrLength(face.normal);
+                const float change = std::max(missing, -face.push);
+                face.push += change;
+                _wayOut += face.normal * change;
+            }
+        }
+        return _wayOut;
+    }
+
+private:
+    struct Face {
+        Vector3 normal;  // without the body's frozen axes
+        float depth;     // of the body where it stood at first
+        float push = 0;
+    };
+
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* other = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return other->getUserIndex() == static_cast<int>(SolidWorld::Kind::Wall) &&
-               ContactResultCallback::needsCollision(proxy);
+        return !other->hasContactResponse() && ContactResultCallback::needsCollision(proxy);
     }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
-        const float depth = -point.getDistance();
-        const float side = first->getCollisionObject() == &body ? 1.0f : -1.0f;
-        const Vector3 way = FromBullet(point.m_normalWorldOnB * body.getLinearFactor()) * side;
-        if (depth > 0 && SqrLength(way * depth) > SqrLength(push)) {
-            push = way * depth;
+        const float side = first->getCollisionObject() == &_body ? 1.0f : -1.0f;
+        const Vector3 normal = FromBullet(point.m_normalWorldOnB * _body.getLinearFactor()) * side;
+        if (point.getDistance() < -1e-4f && SqrLength(normal) > 0.01f) {
+            _faces.push_back({normal, glm::dot(normal, _wayOut) - point.getDistance()});
         }
         return 0;
     }
 
-    const btRigidBody& body;
-    Vector3 push;
+    const btRigidBody& _body;
+    std::vector<Face> _faces;
+    Vector3 _wayOut;
 };
 
 struct FirstHit final : btCollisionWorld::ClosestConvexResultCallback {
@@ -110,22 +132,26 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }  // namespace
 
 struct SolidWorld::Simulation {
-    /// The solver takes several steps to undo an overlap, which shows as a shiver along a wall, and it lets
-    /// an obstacle squeeze a body through one. So walls have the last word.
-    void KeepOutOfWalls(btRigidBody& body, Vector3 start) {
+    /// Walls are kept from the solver, which bumps over their seams, shivers in their corners and lets an
+    /// obstacle squeeze a body through them. They have the last word after it instead.
+    void KeepOutOfWalls(btRigidBody& body, Vector3 start, float seconds) {
         btVector3& origin = body.getWorldTransform().getOrigin();
         const Vector3 reached = FromBullet(origin);
-        const float limit = glm::distance(start, reached) + kEscapeStep;
-        Vector3 correction;
-        for (int i = 0; i < kMaxWallPushes; ++i) {
-            WallPush deepest(body);
-            dynamics.contactTest(&body, deepest);
-            if (SqrLength(deepest.push) < 1e-8f) {
+        WallContacts walls(body);
+        Vector3 wayOut;
+        for (int pass = 0; pass < kWallPasses; ++pass) {
+            const std::size_t known = walls.count();
+            dynamics.contactTest(&body, walls);
+            if (walls.count() == known) {
                 break;
             }
-            correction = ClampLength(correction + deepest.push, limit);
-            origin = ToBullet(reached + correction);
+            wayOut = walls.FindWayOut();
+            origin = ToBullet(reached + wayOut);
         }
+        wayOut = ClampLength(wayOut, glm::distance(start, reached) + kEscapeStep);
+        origin = ToBullet(reached + wayOut);
+        const Vector3 velocity = FromBullet(body.getLinearVelocity());
+        body.setLinearVelocity(ToBullet(ClampLength(velocity + wayOut / seconds, glm::length(velocity))));
     }
 
     struct Moving {
@@ -154,11 +180,10 @@ SolidWorld::Solid::Solid(SolidWorld& world, Kind kind, const Shape& shape, Solid
     body.setWorldTransform(PoseOf(shape));
     body.setFriction(0);
     body.setAngularFactor(0);
-    // Near misses would act as bumps at the seams of a wall.
-    body.setContactProcessingThreshold(kTouching);
-    body.setUserIndex(static_cast<int>(kind));
     body.setUserPointer(const_cast<void*>(filter.owner));
-    if (kind == Kind::Body) {
+    if (kind == Kind::Wall) {
+        body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    } else if (kind == Kind::Body) {
         body.setActivationState(DISABLE_DEACTIVATION);
         _simulation->bodies.push_back({&body, shape.center});
     }
@@ -207,7 +232,7 @@ void SolidWorld::Step(float seconds) {
     }
     _simulation->dynamics.stepSimulation(seconds, 0);
     for (auto& [body, start] : _simulation->bodies) {
-        _simulation->KeepOutOfWalls(*body, start);
+        _simulation->KeepOutOfWalls(*body, start, seconds);
     }
 }
 

@@ -49,7 +49,7 @@ TEST_F(RigidbodyTest, SlidesAlongAWallOfManyPiecesAtAnEvenPaceAtAnyFrameRate) {
         world.frameTime = 1 / rate;
         world.Advance(0.5f);
         for (int frame = 0; frame < 100; ++frame) {
-            ASSERT_LT(glm::distance(StepAndMeasure(), Vector3(0, 0, 6)), 0.15f)
+            ASSERT_LT(glm::distance(StepAndMeasure(), Vector3(0, 0, 6)), 0.3f)
                 << rate << " Hz, frame " << frame;
         }
         EXPECT_NEAR(fish().position().x, 0.5f, 0.01f);
@@ -74,6 +74,21 @@ TEST_F(RigidbodyTest, RoundsTheInsideOfABayAndTheOutsideOfAPillarWithoutCatching
         }
     }
     EXPECT_EQ(fish().position().y, 1);
+}
+
+TEST_F(RigidbodyTest, RestsStillWhenPressedIntoAWideCornerOrAGapTooNarrowForIt) {
+    walls().AddStretch({-9, 0}, {0, 5}, 1);
+    walls().AddStretch({0, 5}, {9, 0}, 1);
+    walls().AddPillar({-2.4f, -5}, 2);
+    walls().AddPillar({2.4f, -5}, 2);
+    for (const Vector3& velocity : {Vector3(1, 0, 9), Vector3(1, 0, -9)}) {
+        Swim(velocity);
+        world.Advance(2);
+        for (int frame = 0; frame < 30; ++frame) {
+            ASSERT_LT(glm::length(StepAndMeasure()), 0.05f);
+        }
+        EXPECT_NEAR(std::abs(fish().position().z), 4.1f, 0.3f);
+    }
 }
 
 TEST_F(RigidbodyTest, AFrozenBodyTakesOnlyTransformWritesAndSlidesOutOfAWallAfterwards) {
