@@ -1,9 +1,12 @@
 #include "flow/RegisterFlow.h"
 
 #include "engine/content/Registry.h"
+#include "flow/tutorial/RegisterTutorial.h"
 
 namespace minnow {
 
-void RegisterFlow([[maybe_unused]] engine::Registry& registry) {}
+void RegisterFlow(engine::Registry& registry) {
+    RegisterTutorial(registry);
+}
 
 }  // namespace minnow

@@ -1,0 +1,17 @@
+#include "flow/tutorial/RegisterTutorial.h"
+
+#include "engine/content/Registry.h"
+#include "flow/tutorial/BossTutorial.h"
+#include "flow/tutorial/FishTutorialPopup.h"
+#include "flow/tutorial/FishTutorialPopupTrigger.h"
+#include "flow/tutorial/TutorialMask.h"
+
+namespace minnow {
+
+void RegisterTutorial(Registry& registry) {
+    registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
+    registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
+    registry.Add<BossTutorial>();
+}
+
+}  // namespace minnow
