@@ -3,6 +3,7 @@
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/player/locomotion/WalkerRotateModel.h"
 #include "services/RegisterServices.h"
+#include "services/upgrades/UpgradesController.h"
 #include "support/ScriptedStick.h"
 #include "support/TestWorld.h"
 
@@ -79,6 +80,19 @@ TEST_F(LocomotionTest, SpeedFollowsTiltBonusesUpToTheLimitAndTurns) {
         EXPECT_EQ(movement().rotateModel().GetRotateRatio(), ratio);
         EXPECT_NEAR(movement().actualSpeed(), speed, 0.01f);
     }
+}
+
+TEST_F(LocomotionTest, APermanentUpgradeAddsItsPresentValueOnce) {
+    world.AddAsset("data/fins",
+                   "{class: Upgrade, id: fins, maxLevel: 3, valueConfig: "
+                   "{formula: Plus, start: 1, step: 2}}");
+    Load("MovementSpeedUpgradeModifier: {_controllerMovement: ., _upgrade: data/fins}",
+         "Upgrades: {components: {UpgradesController: {_collection: {class: UpgradesCollection, _upgrades: "
+         "[data/fins]}}}}");
+    const ModifiedValue<float>& speed = movement().speed();
+    EXPECT_EQ(speed.Value(), speed.startValue() + 1);
+    UpgradesController::instance()->GetModel("fins").LevelUp();
+    EXPECT_EQ(speed.Value(), speed.startValue() + 3);
 }
 
 TEST_F(LocomotionTest, TheFishNeitherMovesNorTurnsUntilTheLastSenderLetsGo) {

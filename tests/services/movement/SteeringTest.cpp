@@ -1,4 +1,5 @@
 #include "core/RegisterCore.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Walls.h"
 #include "services/RegisterServices.h"
 #include "services/movement/BFSNodeFinder.h"
@@ -83,6 +84,10 @@ Walker:
     CharacterController: {}
     CharacterControllerMovement:
       {_characterController: ., _rotationModel: ., _speed: 3, _angularSpeed: 10, _forceSpeed: 5}
+    Animator: {controller: animators/fish}
+    AnimatorLinker: {}
+    AnimationApplier: {_animation: Speed, _linker: .}
+    MovementAnimationModule: {_animationApplier: ., _characterMovement: ., _maxSpeed: 4}
 )");
     auto& walker = world.Get<CharacterControllerMovement>("Walker");
     auto& stick = world.Get<ScriptedStick>("Camera");
@@ -92,10 +97,12 @@ Walker:
     EXPECT_LT(glm::distance(walker.transform().position(), Vector3(3, 1, 0)), 0.1f);
     EXPECT_LT(Angle(walker.transform().forward(), kRight), 1);
     EXPECT_TRUE(walker.isMoving());
+    EXPECT_EQ(world.Get<Animator>("Walker").GetFloat("Speed"), 0.75f);
 
     walker.DisableHandle("cutscene");
     world.Step(2);
     EXPECT_FALSE(walker.isMoving());
+    EXPECT_EQ(world.Get<Animator>("Walker").GetFloat("Speed"), 0);
 
     walker.EnableHandle("cutscene");
     stick.tilt = {};
