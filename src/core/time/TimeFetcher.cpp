@@ -24,6 +24,8 @@ std::optional<DateTime> TimeIn(const std::string& jsonResponse) {
 }  // namespace
 
 void TimeFetcher::Describe(Fields<TimeFetcher>& fields) {
+    // What is injected in its own scene may already ask the time.
+    fields.Order(kInjectionOrder - 1);
     fields.Data("_host", &TimeFetcher::_host);
     fields.Data("_updateInterval", &TimeFetcher::_updateInterval);
     fields.Check(

@@ -1,0 +1,97 @@
+#include <limits>
+
+#include "engine/inject/Container.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "services/currencies/CurrencyWorld.h"
+#include "services/effects/punches/Pulser.h"
+
+namespace minnow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Currency : public testing::Test {
+protected:
+    Currency() { Load(); }
+
+    void Load() {
+        world.LoadScene(R"(
+Services: {components: {SoftCurrencyInstaller: {}, HardCurrencyInstaller: {}}}
+First: {extends: counter, components: {SoftCurrencyDisplay: {_iconRect: ./Icon, _amountText: .}}}
+Main:
+  extends: counter
+  components: {SoftCurrencyDisplay: {_iconRect: ./Icon, _amountText: ., _mainDisplay: true}}
+Last: {extends: counter, components: {SoftCurrencyDisplay: {_iconRect: ./Icon, _amountText: .}}}
+)");
+    }
+
+    CurrencyModel& coins() const { return world.Resolve<SoftCurrencyModel>(); }
+
+    CurrencyWorld world;
+};
+
+TEST_F(Currency, AnEarnedCoinSurvivesAKilledGame) {
+    coins().Earn(25);
+    world.Restart(/*killed=*/true);
+    Load();
+    EXPECT_EQ(coins().amount(), 25);
+    EXPECT_EQ(world.Get<Text>("Main").text(), "25");
+    EXPECT_EQ(world.Resolve<HardCurrencyModel>().amount(), 0);
+}
+
+TEST_F(Currency, AnnouncesEachChangeAndNeverGoesIntoDebt) {
+    std::vector<std::string> events;
+    coins().onChange.On(coins(), [&](float amount) { events.push_back(fmt::format("={:g}", amount)); });
+    coins().earned.On(coins(), [&](float amount) { events.push_back(fmt::format("+{:g}", amount)); });
+    coins().used.On(coins(), [&](float amount) { events.push_back(fmt::format("-{:g}", amount)); });
+
+    coins().Earn(-1);
+    coins().Earn(10);
+    for (const float refused : {10.5f, 0.0f, -1.0f}) {
+        EXPECT_FALSE(coins().TryUse(refused));
+    }
+    EXPECT_TRUE(coins().TryUse(10));
+    coins().Earn(3, /*callEvent=*/false);
+    coins().Use(5);
+    EXPECT_THAT(events, ElementsAre("=10", "+10", "=0", "-10", "=3", "=0", "-5"));
+}
+
+TEST_F(Currency, RefusesWhatIsNotAFiniteNumber) {
+    using Limits = std::numeric_limits<float>;
+    coins().Earn(7);
+    for (const float amount : {Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()}) {
+        coins().Earn(amount);
+        coins().Use(amount);
+        coins().setAmount(amount);
+        EXPECT_FALSE(coins().TryUse(amount));
+        EXPECT_EQ(coins().amount(), 7);
+        EXPECT_THAT(world.TakeErrors(), HasSubstr("finite"));
+    }
+}
+
+TEST_F(Currency, EveryLivingDisplayShowsTheWholeAmountAndPulses) {
+    EXPECT_EQ(world.Resolve<SoftCurrencyPresenter>().mainDisplay().get(),
+              &world.Get<CurrencyDisplay>("Main"));
+    DestroyNow(world.Get("First"));
+    for (const auto& [amount, text] : {std::pair{999.7f, "999"}, {1234.9f, "1.2K"}}) {
+        world.Advance(1);
+        coins().setAmount(amount);
+        EXPECT_EQ(world.Get<Text>("Last").text(), text);
+        EXPECT_GT(world.Get<Pulser>("Last").scale(), 1);
+    }
+}
+
+TEST_F(Currency, ADisplayStaysRaisedWhileAnySenderAsks) {
+    CurrencyDisplay& display = world.Get<CurrencyDisplay>("Main");
+    display.OverrideSortOrder("reels");
+    display.OverrideSortOrder("shop");
+    display.ReturnSortOrder("reels");
+    EXPECT_TRUE(world.Get<Canvas>("Main").overrideSorting());
+    display.ReturnSortOrder("shop");
+    EXPECT_FALSE(world.Get<Canvas>("Main").overrideSorting());
+}
+
+}  // namespace
+}  // namespace minnow
