@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/configs/GroupDataConfig.h"
+#include "gameplay/upgrades/UpgradeConfig.h"
+#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
+
+namespace minnow {
+
+/// An upgrade that the popup can offer, with its effect.
+class SelectableUpgradeConfig : public UpgradeConfig {
+public:
+    static void Describe(Fields<SelectableUpgradeConfig>& fields);
+
+    std::string GetBuffString() const override;
+    bool CanGetWithLevel(int level) const { return !levelLimit || level >= minLevel; }
+
+    Ref<SelectableUpgradeExecutor> executor;
+    bool addBuffValueToDescription = false;
+    bool levelLimit = false;
+    int minLevel = 0;  // of the player; counts only with `levelLimit`
+};
+
+/// Every upgrade that can be offered.
+class SelectableUpgradeConfigsGroup final : public GroupDataConfig<Ref<SelectableUpgradeConfig>> {};
+
+}  // namespace minnow

@@ -1,0 +1,56 @@
+#include "gameplay/upgrades/executors/PlayerViewUpgrade.h"
+
+#include <fmt/format.h>
+
+#include "core/modules/SceneModulesContainer.h"
+#include "gameplay/player/PlayerView.h"
+
+namespace minnow {
+namespace {
+
+std::string SizeText(const FloatModifier& modifier, int multiplier) {
+    const float total = modifier.value() * static_cast<float>(multiplier);
+    switch (modifier.action()) {
+        case NumericAction::Add: return fmt::format(" {:+g}", total);
+        case NumericAction::Sub: return fmt::format(" {:+g}", -total);
+        case NumericAction::Multiply:
+            return fmt::format(" {:+}% ", ToIntRound(total * 100) - 100 * multiplier);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+void PlayerViewUpgrade::Describe(Fields<PlayerViewUpgrade>& fields) {
+    fields.Data("_forcePercent", &PlayerViewUpgrade::_forcePercent);
+    fields.Data("_emptyBuffString", &PlayerViewUpgrade::_emptyBuffString);
+}
+
+std::string PlayerViewUpgrade::GetBuffString(int multiplier) const {
+    if (_emptyBuffString) {
+        return {};
+    }
+    return SizeText(modifier(), multiplier) + (_forcePercent ? "%" : "");
+}
+
+PlayerView& PlayerViewUpgrade::playerView() {
+    return *SceneModulesContainer::GetModuleStatic<PlayerView>();
+}
+
+IModuleContainer<ILocalModule>& PlayerViewUpgrade::playerContainer() {
+    return playerView().modules();
+}
+
+void ModifierUpgrade::Execute(Sender sender) {
+    target().AddModifier(sender, _modifier, modifierId(), false);
+}
+
+void PairedUpgrade::Execute(Sender sender) {
+    target().RemoveModifier(defaultId);
+    ModifierUpgrade::Execute(sender);
+    if (!otherHalf().Modified()) {
+        otherHalf().AddModifier(sender, _placeholder, defaultId);
+    }
+}
+
+}  // namespace minnow
