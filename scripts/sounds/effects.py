@@ -94,6 +94,12 @@ def hurt():
     return [(0, 0.9, thump(240, 0.18)), (0, 0.4, strike(noise((1200, 400), 0.1))), (0.02, 0.7, yelp)]
 
 
+@effect(CLEAR)
+def heartbeat():
+    # It is played in a loop: the last thump is too faint to hear, and only keeps the rest between two beats.
+    return [(0, 1, thump(150, 0.16)), (0.2, 0.7, thump(125, 0.18)), (0.7, 0.02, thump(60, 0.1))]
+
+
 @effect(CLEAR, room=0.5)
 def shield():
     ring = flutter(run(bell, "E5 B5 E6", 0.008, 0.1), 22, 0.4)

@@ -2,12 +2,13 @@
 
 #include "engine/content/Registry.h"
 #include "gameplay/combat/RegisterCombat.h"
-#include "gameplay/player/locomotion/RegisterLocomotion.h"
+#include "gameplay/player/RegisterPlayer.h"
 
 namespace minnow {
 
 void RegisterGameplay(engine::Registry& registry) {
-    RegisterLocomotion(registry);
+    RegisterCombat(registry);
+    RegisterPlayer(registry);
 }
 
 }  // namespace minnow

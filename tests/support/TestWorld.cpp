@@ -44,18 +44,18 @@ void TestWorld::AddAsset(const std::string& name, const std::string& yaml) {
     _world->assets().AddText(name, yaml);
 }
 
-std::string TestWorld::AddScene(const std::string& objects) {
+std::string TestWorld::AddScene(const std::string& objects, const std::string& base) {
     std::string yaml = "children:\n  ";
     for (const char letter : objects.substr(objects.starts_with('\n'))) {
         yaml += letter == '\n' ? "\n  " : std::string(1, letter);
     }
     const std::string name = fmt::format("test{}", ++_unnamedAssets);
-    AddAsset("scenes/" + name, objects.empty() ? "{}" : yaml);
+    AddAsset("scenes/" + name, (base.empty() ? "" : "extends: " + base + "\n") + (objects.empty() ? "children: {}" : yaml));
     return name;
 }
 
-void TestWorld::LoadScene(const std::string& objects) {
-    _world->scenes().LoadNow(AddScene(objects));
+void TestWorld::LoadScene(const std::string& objects, const std::string& base) {
+    _world->scenes().LoadNow(AddScene(objects, base));
 }
 
 Object& TestWorld::Spawn(const std::string& yaml, Ref<Transform> parent) {

@@ -31,7 +31,8 @@ public:
     /// Supplies an asset from memory. It survives `Restart`.
     void AddAsset(const std::string& name, const std::string& yaml);
     /// Replaces the scene with one whose top objects are the given map. Throws `ContentError`.
-    void LoadScene(const std::string& objects);
+    /// With a `base`, the scene extends that template.
+    void LoadScene(const std::string& objects, const std::string& base = "");
     /// Adds one object, written as a template is, to the running scene, with injection.
     Object& Spawn(const std::string& yaml, Ref<Transform> parent = nullptr);
     /// What is wrong with a scene of these objects, a line for each error; empty if it would load.
@@ -69,7 +70,7 @@ public:
     std::vector<std::string> log;  // every line, of any level
 
 private:
-    std::string AddScene(const std::string& objects);
+    std::string AddScene(const std::string& objects, const std::string& base = "");
 
     std::string _errors;
     LogListener _listener;

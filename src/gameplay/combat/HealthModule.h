@@ -18,6 +18,8 @@ public:
     /// Clamped to the maximum. A change of 0.01 or less is ignored, unless it is fatal.
     void setAmount(float value);
     float maxHealthAmount() const { return maxHealthModifier.Value(); }
+    /// 0 when the maximum is.
+    float ShareOfMaximum(float health) const { return maxHealthAmount() > 0 ? health / maxHealthAmount() : 0; }
     bool isDead() const { return _isDead; }
     int revivesAmount() const { return _revivesAmount; }
     void setRevivesAmount(int revives) { _revivesAmount = revives; }

@@ -1,5 +1,6 @@
 #include "gameplay/player/PlayerView.h"
 
+#include "core/modules/SceneModulesContainer.h"
 #include "engine/camera/VirtualCamera.h"
 #include "gameplay/player/ViewModelsContainer.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
@@ -48,6 +49,10 @@ void PlayerView::Pause() {
 
 void PlayerView::Continue() {
     _movement->blocker().Remove(this);
+}
+
+PlayerView& ScenePlayer() {
+    return *SceneModulesContainer::GetModuleStatic<PlayerView>();
 }
 
 }  // namespace minnow

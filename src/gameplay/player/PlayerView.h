@@ -50,4 +50,7 @@ private:
     Ref<AnimatorLinker> _animatorLinker;
 };
 
+/// The player of the running scene. Throws when there is none.
+PlayerView& ScenePlayer();
+
 }  // namespace minnow

@@ -14,6 +14,7 @@ private:
 
     float _spacing = 0;
     bool _vertical = false;
+    bool _spread = false;  // each child starts an equal share of the frame, whatever its size
 };
 
 }  // namespace engine

@@ -26,6 +26,12 @@ Ref<BasePopup> PlayerLevelModule::GetUpgradesPopup() const {
     return SceneModulesContainer::GetModuleStatic<PopupStorage>()->Get("SelectUpgradePopUp");
 }
 
+void PlayerLevelModule::OfferUpgrade() const {
+    if (const Ref<BasePopup> popup = GetUpgradesPopup()) {
+        popup->Show();
+    }
+}
+
 IInjectable::Listeners PlayerLevelModule::GetListeners() {
     return {modules().GetModule<PlayerEatModule>()->onEat.On(this, &PlayerLevelModule::OnEat)};
 }
@@ -52,7 +58,7 @@ void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
     });
     if (reached != _levelMilesStones.end()) {
         reached->Claim();
-        GetUpgradesPopup()->Show();
+        OfferUpgrade();
     }
     if (_currentXp >= target) {
         LevelUp();
@@ -60,7 +66,7 @@ void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
 }
 
 void PlayerLevelModule::LevelUp() {
-    DelayedCall(this, _showPerksPopupDelay, [popup = GetUpgradesPopup()] { popup->Show(); }).SetUnscaled();
+    DelayedCall(this, _showPerksPopupDelay, [this] { OfferUpgrade(); }).SetUnscaled();
     _currentXp = 0;
     ++_currentLevel;
 

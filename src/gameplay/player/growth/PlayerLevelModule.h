@@ -54,6 +54,7 @@ private:
     void InjectAwake() override { _levelMilesStones = GetCurrentMilestones(); }
     Listeners GetListeners() override;
     std::vector<LevelMilestone> GetCurrentMilestones() const;
+    void OfferUpgrade() const;
 
     Ref<PlayerAttackConfig> _levelXpReward;
     float _showPerksPopupDelay = 0;  // seconds of real time after a level-up
