@@ -60,7 +60,8 @@ components:
   CombatCharacter: {{_combatTeam: Enemy, _body: /, _model: /, _damageModule: /, _healthModule: /}}
   HealthModule: {{_maxHealth: {}}}
   DamageModule: {{}}
-)", position.x, position.y, position.z, health));
+)",
+                                          position.x, position.y, position.z, health));
         return *dummy.GetComponent<CombatCharacter>();
     }
 };

@@ -50,7 +50,8 @@ std::string TestWorld::AddScene(const std::string& objects, const std::string& b
         yaml += letter == '\n' ? "\n  " : std::string(1, letter);
     }
     const std::string name = fmt::format("test{}", ++_unnamedAssets);
-    AddAsset("scenes/" + name, (base.empty() ? "" : "extends: " + base + "\n") + (objects.empty() ? "children: {}" : yaml));
+    AddAsset("scenes/" + name,
+             (base.empty() ? "" : "extends: " + base + "\n") + (objects.empty() ? "children: {}" : yaml));
     return name;
 }
 

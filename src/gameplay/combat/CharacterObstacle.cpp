@@ -13,7 +13,8 @@ void CharacterObstacle::Describe(Fields<CharacterObstacle>& fields) {
 
 void CharacterObstacle::OnEnable() {
     character().healthModule().onDie.WhileEnabled(this, &CharacterObstacle::Actualize);
-    modules().GetModule<PlayerView>()->levelModule().onLevelUp.WhileEnabled(this, &CharacterObstacle::Actualize);
+    modules().GetModule<PlayerView>()->levelModule().onLevelUp.WhileEnabled(this,
+                                                                            &CharacterObstacle::Actualize);
     Actualize();
 }
 

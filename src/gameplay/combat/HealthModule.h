@@ -19,7 +19,9 @@ public:
     void setAmount(float value);
     float maxHealthAmount() const { return maxHealthModifier.Value(); }
     /// 0 when the maximum is.
-    float ShareOfMaximum(float health) const { return maxHealthAmount() > 0 ? health / maxHealthAmount() : 0; }
+    float ShareOfMaximum(float health) const {
+        return maxHealthAmount() > 0 ? health / maxHealthAmount() : 0;
+    }
     bool isDead() const { return _isDead; }
     int revivesAmount() const { return _revivesAmount; }
     void setRevivesAmount(int revives) { _revivesAmount = revives; }

@@ -13,7 +13,8 @@ void HealthBaPunch::Describe(Fields<HealthBaPunch>& fields) {
 }
 
 void HealthBaPunch::OnEnable() {
-    GetComponent<HealthBarBase>()->onChange.WhileEnabled(this, [this] { upgradeManager()->Punch(*_punchTarget, *_punchConfig); });
+    GetComponent<HealthBarBase>()->onChange.WhileEnabled(
+        this, [this] { upgradeManager()->Punch(*_punchTarget, *_punchConfig); });
 }
 
 }  // namespace minnow

@@ -22,7 +22,8 @@ void HealthBarBase::Describe(Fields<HealthBarBase>& fields) {
     fields.Data("_fillImage", &HealthBarBase::_fillImage).Optional();
     fields.Data("_useGradient", &HealthBarBase::_useGradient);
     fields.Data("_gradient", &HealthBarBase::_gradient);
-    fields.Check([](const HealthBarBase& bar) { return !bar._useGradient || bar._fillImage; }, "_useGradient needs a _fillImage");
+    fields.Check([](const HealthBarBase& bar) { return !bar._useGradient || bar._fillImage; },
+                 "_useGradient needs a _fillImage");
 }
 
 void HealthBarBase::OnCreate() {

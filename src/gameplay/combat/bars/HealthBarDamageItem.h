@@ -7,7 +7,7 @@
 namespace engine {
 class CanvasGroup;
 class Text;
-}
+}  // namespace engine
 
 namespace minnow {
 

@@ -33,7 +33,9 @@ Ref<HealthModule> HealthBarTextUpdater::health() const {
 
 void HealthBarTextUpdater::SetHealth(float amount) {
     _currentAmount = ToInt(amount);
-    _healthText->setText(_showMax ? fmt::format("{}<size=80%>/{}", _currentAmount, ToInt(health()->maxHealthAmount())) : std::to_string(_currentAmount));
+    _healthText->setText(
+        _showMax ? fmt::format("{}<size=80%>/{}", _currentAmount, ToInt(health()->maxHealthAmount()))
+                 : std::to_string(_currentAmount));
 }
 
 void HealthBarTextUpdater::Actualize(float amount) {

@@ -25,10 +25,10 @@ void DieCharacterHideFx::OnDie() {
     }
     Transform& model = character().model().transform();
     _sequence = StartSequence(this)
-        .AppendInterval(_zoomOutDelay)
-        .Append(TweenScale(this, model, 0, _zoomOutDuration).SetEase(Ease::InBack))
-        .AppendInterval(_hideDelay)
-        .AppendCallback([this] { character().object().SetActive(false); });
+                    .AppendInterval(_zoomOutDelay)
+                    .Append(TweenScale(this, model, 0, _zoomOutDuration).SetEase(Ease::InBack))
+                    .AppendInterval(_hideDelay)
+                    .AppendCallback([this] { character().object().SetActive(false); });
 }
 
 }  // namespace minnow

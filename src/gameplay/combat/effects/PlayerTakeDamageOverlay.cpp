@@ -23,10 +23,14 @@ void PlayerTakeDamageOverlay::OnEnable() {
 }
 
 void PlayerTakeDamageOverlay::OnApplyDamage(const DamageInfo& hit) {
-    const float hardness = Clamp01(_playerView->healthModule().ShareOfMaximum(hit.amount) / _maxOpacityDamage);
+    const float hardness =
+        Clamp01(_playerView->healthModule().ShareOfMaximum(hit.amount) / _maxOpacityDamage);
     const float opacity = Lerp(_damageOpacityRange.x, _damageOpacityRange.y, hardness);
     KillTweens(this);
-    TweenFade(this, *_canvasGroup, opacity, _showDuration).SetEase(Ease::OutBack).SetTag(this).OnComplete([this] { FadeOut(); });
+    TweenFade(this, *_canvasGroup, opacity, _showDuration)
+        .SetEase(Ease::OutBack)
+        .SetTag(this)
+        .OnComplete([this] { FadeOut(); });
 }
 
 void PlayerTakeDamageOverlay::FadeOut() {

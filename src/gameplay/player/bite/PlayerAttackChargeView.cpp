@@ -49,7 +49,8 @@ void PlayerAttackChargeView::OnUpdate(BuffModel<Sender>& cooldown) {
 void PlayerAttackChargeView::OnTryAttack() {
     const bool punching = _model && !_model->completed();
     if (!punching && modules().GetModule<PlayerEatModule>()->blocker.isBlocked()) {
-        _model = SceneModulesContainer::GetModuleStatic<TransformPuncher>()->Punch(transform(), *_cooldownPunch);
+        _model =
+            SceneModulesContainer::GetModuleStatic<TransformPuncher>()->Punch(transform(), *_cooldownPunch);
     }
 }
 

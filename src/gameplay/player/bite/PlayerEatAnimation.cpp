@@ -30,14 +30,17 @@ void PlayerEatAnimation::OnFailAttack(BaseCombatCharacter& target) {
         return;
     }
     _messageViewModel = SceneModulesContainer::GetModuleStatic<UiMessagePresenter>()
-        ->GetMessageView(target.transform().position() + config().messageDelta)
-        .SetMessage(config().failAttackMessage).SetIcon(nullptr).SetDuration(1.5f);
+                            ->GetMessageView(target.transform().position() + config().messageDelta)
+                            .SetMessage(config().failAttackMessage)
+                            .SetIcon(nullptr)
+                            .SetDuration(1.5f);
     _messageViewModel->onHide.Once(this, [this] { _messageViewModel = nullptr; });
 }
 
 void PlayerEatAnimation::OnEat(BaseCombatCharacter&) {
     const ValueBuffData& buff = config().playerEatBuff;
-    modules().GetModule<PlayerView>()->movement().speed().buffModule().ApplyBuff(this, buff.duration, buff.GetModifier());
+    modules().GetModule<PlayerView>()->movement().speed().buffModule().ApplyBuff(this, buff.duration,
+                                                                                 buff.GetModifier());
 }
 
 void PlayerEatAnimation::Vibrate() const {

@@ -6,7 +6,9 @@
 namespace minnow {
 
 /// Sizes the sphere within which the player bites.
-class PlayerEatSensor final : public SphereColliderSizeModule, public ILocalModule, public ILocalContainerUser {
+class PlayerEatSensor final : public SphereColliderSizeModule,
+                              public ILocalModule,
+                              public ILocalContainerUser {
 public:
     SphereCollider& targetCollider() const override;
 };

@@ -68,7 +68,8 @@ void AttackChargeArea::OnFrame() {
     }
 
     std::erase_if(*_characters, [](const auto& character) { return !character || character->isDead(); });
-    const bool hasPrey = std::ranges::any_of(*_characters, [this](const auto& character) { return CanDamage(*character); });
+    const bool hasPrey =
+        std::ranges::any_of(*_characters, [this](const auto& character) { return CanDamage(*character); });
     if (hasPrey && !_charging) {
         _charging = true;
         onChargeStart.Dispatch();
@@ -93,8 +94,9 @@ void AttackChargeArea::Attack() {
 
 void AttackChargeArea::PreventCharge() {
     progressBlocker.Add(this);
-    TweenFloat(this, _chargeProgress, 0, kDrainDuration, [this](float progress) { SetProgress(progress); })
-        .OnComplete([this] { progressBlocker.Remove(this); });
+    TweenFloat(this, _chargeProgress, 0, kDrainDuration, [this](float progress) {
+        SetProgress(progress);
+    }).OnComplete([this] { progressBlocker.Remove(this); });
     _chargeProgress = 0;
     onChargeEnd.Dispatch();
 }

@@ -17,7 +17,9 @@ void AttackChargeSetTarget::OnEnable() {
 }
 
 void AttackChargeSetTarget::OnEnter(Ref<BaseCombatCharacter> prey) {
-    DelayedCall(this, _setTargetDelay, [this, prey] { prey->SetAsTarget(character()); }).SetTag(prey).SetLink(prey);
+    DelayedCall(this, _setTargetDelay, [this, prey] { prey->SetAsTarget(character()); })
+        .SetTag(prey)
+        .SetLink(prey);
 }
 
 void AttackChargeSetTarget::OnExit(Ref<BaseCombatCharacter> prey) {

@@ -27,7 +27,9 @@ void AttackChargeView::Describe(Fields<AttackChargeView>& fields) {
 
 void AttackChargeView::OnEnable() {
     OnChangeEnd();
-    _attackChargeArea->onProgressChange.WhileEnabled(this, [this](TimeProgressData charge) { _progressDisc->setRadius(_progressRadius * charge.progress()); });
+    _attackChargeArea->onProgressChange.WhileEnabled(this, [this](TimeProgressData charge) {
+        _progressDisc->setRadius(_progressRadius * charge.progress());
+    });
     _attackChargeArea->onChargeStart.WhileEnabled(this, &AttackChargeView::OnChargeStart);
     _attackChargeArea->onChargeEnd.WhileEnabled(this, &AttackChargeView::OnChangeEnd);
 }
@@ -45,7 +47,8 @@ void AttackChargeView::OnChangeEnd() {
 void AttackChargeView::TintElements(Color color) {
     KillTweens(this);
     for (const Ref<VectorShape>& element : _elements) {
-        TweenProperty(this, *element, &VectorShape::color, &VectorShape::setColor, color, kChangeDuration).SetTag(this);
+        TweenProperty(this, *element, &VectorShape::color, &VectorShape::setColor, color, kChangeDuration)
+            .SetTag(this);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace engine {
 class AudioSource;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace minnow {
 

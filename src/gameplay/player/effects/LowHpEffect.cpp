@@ -7,13 +7,14 @@
 namespace minnow {
 
 void LowHpEffect::Describe(Fields<LowHpEffect>& fields) {
-    fields.Data("_lowHpValues", &LowHpEffect::_lowHpValues).Between(0,1);
+    fields.Data("_lowHpValues", &LowHpEffect::_lowHpValues).Between(0, 1);
 }
 
 void LowHpEffect::OnEnable() {
     HealthModule& health = character().healthModule();
     // A swallow that was under way may still heal a dead fish.
-    health.onHealthChange.WhileEnabled(this, [this](float amount) { SetPlaying(amount <= threshold() && !character().isDead()); });
+    health.onHealthChange.WhileEnabled(
+        this, [this](float amount) { SetPlaying(amount <= threshold() && !character().isDead()); });
     health.onDie.WhileEnabled(this, [this] { SetPlaying(false); });
 }
 

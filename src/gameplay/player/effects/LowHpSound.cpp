@@ -36,7 +36,8 @@ float LowHpSound::volume() const {
 Tween LowHpSound::FadeTo(float volume) {
     _volumeFade.Kill();
     _activationFade.Kill();
-    return TweenProperty(this, *_source, &AudioSource::volume, &AudioSource::setVolume, volume, _fadeDuration);
+    return TweenProperty(this, *_source, &AudioSource::volume, &AudioSource::setVolume, volume,
+                         _fadeDuration);
 }
 
 }  // namespace minnow

@@ -61,7 +61,8 @@ void LevelUpFx::OnLevelUp() {
 }
 
 void LevelUpFx::ShowMessage() {
-    IconLabelDataPanel& panel = *_messagePresenter->GetMessageView().SetMessage("Level Up!").SetIcon(nullptr).panel();
+    IconLabelDataPanel& panel =
+        *_messagePresenter->GetMessageView().SetMessage("Level Up!").SetIcon(nullptr).panel();
     panel.transform().setLocalScale(Vector3(kMessageScale));
     panel.canvasWorldPositionLinker().Magnet(player().transform(), kUp * kMessageHeight);
 }
@@ -69,14 +70,17 @@ void LevelUpFx::ShowMessage() {
 void LevelUpFx::Grow() {
     const ViewModelsContainer& models = player().modelsContainer();
     _scaleTween.Kill();
-    _scaleTween = _playerGrowthConfig->GetTween(this, Vector3(player().scale()), models.permanentChangesRoot());
+    _scaleTween =
+        _playerGrowthConfig->GetTween(this, Vector3(player().scale()), models.permanentChangesRoot());
 
     _transformPuncher->Remove(_currentModel);
     _currentModel = _transformPuncher->Punch(models.fxRoot(), *_punchConfig);
 }
 
 Tween LevelUpFx::ZoomCamera() {
-    return TweenProperty(this, player().playerCamera(), &VirtualCamera::cameraDistance, &VirtualCamera::setCameraDistance, player().levelModule().cameraDistance(), _cameraZoomConfig->duration)
+    return TweenProperty(this, player().playerCamera(), &VirtualCamera::cameraDistance,
+                         &VirtualCamera::setCameraDistance, player().levelModule().cameraDistance(),
+                         _cameraZoomConfig->duration)
         .SetEase(_cameraZoomConfig->ease());
 }
 

@@ -16,7 +16,8 @@ void PlayerLevelBuffConfig::Describe(Fields<PlayerLevelBuffConfig>& fields) {
 
 void PlayerLevelsConfig::Describe(Fields<PlayerLevelsConfig>& fields) {
     fields.Data("_levels", &PlayerLevelsConfig::_levels).NotEmpty();
-    fields.Check([](const PlayerLevelsConfig& table) { return table.GetCameraDistance(1) > 0; }, "expected a cameraDistance above 0 in the first row");
+    fields.Check([](const PlayerLevelsConfig& table) { return table.GetCameraDistance(1) > 0; },
+                 "expected a cameraDistance above 0 in the first row");
 }
 
 const PlayerLevelBuffConfig& PlayerLevelsConfig::GetLevel(int level) const {

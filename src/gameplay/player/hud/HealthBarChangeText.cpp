@@ -30,7 +30,8 @@ void HealthBarChangeText::Show(char sign, float amount, Color color) {
     IconLabelDataPanel& panel = *message.panel();
     panel.canvasWorldPositionLinker().DisableMagnet();
     panel.transform().SetParent(_spawnTarget, false);
-    panel.transform().setLocalPosition({Random::Range(-_maxDelta.x, _maxDelta.x), Random::Range(-_maxDelta.y, _maxDelta.y), 0});
+    panel.transform().setLocalPosition(
+        {Random::Range(-_maxDelta.x, _maxDelta.x), Random::Range(-_maxDelta.y, _maxDelta.y), 0});
 }
 
 }  // namespace minnow

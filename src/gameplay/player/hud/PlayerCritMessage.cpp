@@ -14,14 +14,18 @@ void PlayerCritMessage::Describe(Fields<PlayerCritMessage>& fields) {
 }
 
 void PlayerCritMessage::OnEnable() {
-    modules().GetModule<PlayerEatModule>()->critModule.onTrigger.WhileEnabled(this, &PlayerCritMessage::OnCrit);
+    modules().GetModule<PlayerEatModule>()->critModule.onTrigger.WhileEnabled(this,
+                                                                              &PlayerCritMessage::OnCrit);
 }
 
 void PlayerCritMessage::OnCrit() {
     const PlayerEatModule& eat = *modules().GetModule<PlayerEatModule>();
     SceneModulesContainer::GetModuleStatic<UiMessagePresenter>()
         ->GetMessageView(eat.transform().position() + eat.config().messageDelta)
-        .SetMessage("CRIT").SetIcon(nullptr).SetDuration(_duration).SetColor(_color);
+        .SetMessage("CRIT")
+        .SetIcon(nullptr)
+        .SetDuration(_duration)
+        .SetColor(_color);
 }
 
 }  // namespace minnow

@@ -24,7 +24,9 @@ void PlayerDamagePresenter::OnEnable() {
 
 void PlayerDamagePresenter::OnDamage(const DamageInfo& bite) {
     MessageViewModel& message = _messagePresenter->GetMessageView();
-    message.SetMessage(TextFormatter::GetDamageString(bite.amount)).SetColor(bite.isModified ? _critColor : kWhite).SetIcon(_critIcon);
+    message.SetMessage(TextFormatter::GetDamageString(bite.amount))
+        .SetColor(bite.isModified ? _critColor : kWhite)
+        .SetIcon(_critIcon);
 
     Transform& fish = bite.damageReceiver->transform();
     if (bite.damageReceiver->isDead()) {
@@ -32,7 +34,8 @@ void PlayerDamagePresenter::OnDamage(const DamageInfo& bite) {
         return;
     }
     message.SetTarget(fish);
-    DelayedCall(message, _followDuration, [panel = message.panel()] { panel->canvasWorldPositionLinker().DisableMagnetTarget(); });
+    DelayedCall(message, _followDuration,
+                [panel = message.panel()] { panel->canvasWorldPositionLinker().DisableMagnetTarget(); });
 }
 
 }  // namespace minnow

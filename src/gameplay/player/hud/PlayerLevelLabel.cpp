@@ -20,7 +20,8 @@ void PlayerLevelLabel::Describe(Fields<PlayerLevelLabel>& fields) {
 
 IInjectable::Listeners PlayerLevelLabel::GetListeners() {
     PlayerLevelModule& levels = _playerView->levelModule();
-    return {levels.onXpClaim.On(this, &PlayerLevelLabel::OnXpClaim), levels.onLevelUp.On(this, &PlayerLevelLabel::OnLevelUp)};
+    return {levels.onXpClaim.On(this, &PlayerLevelLabel::OnXpClaim),
+            levels.onLevelUp.On(this, &PlayerLevelLabel::OnLevelUp)};
 }
 
 void PlayerLevelLabel::WriteLevel() {

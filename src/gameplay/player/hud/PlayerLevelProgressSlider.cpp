@@ -17,7 +17,8 @@ void PlayerLevelProgressSlider::Describe(Fields<PlayerLevelProgressSlider>& fiel
 
 IInjectable::Listeners PlayerLevelProgressSlider::GetListeners() {
     PlayerLevelModule& levels = _playerView->levelModule();
-    return {levels.onXpClaim.On(this, &PlayerLevelProgressSlider::Refresh), levels.onLevelUp.On(this, &PlayerLevelProgressSlider::OnLevelUp)};
+    return {levels.onXpClaim.On(this, &PlayerLevelProgressSlider::Refresh),
+            levels.onLevelUp.On(this, &PlayerLevelProgressSlider::OnLevelUp)};
 }
 
 void PlayerLevelProgressSlider::OnLevelUp() {
@@ -30,7 +31,8 @@ void PlayerLevelProgressSlider::OnLevelUp() {
 
 void PlayerLevelProgressSlider::Refresh() {
     const PlayerLevelModule& levels = _playerView->levelModule();
-    const float share = static_cast<float>(levels.currentAmount()) / static_cast<float>(levels.currentTarget());
+    const float share =
+        static_cast<float>(levels.currentAmount()) / static_cast<float>(levels.currentTarget());
     _sliderTween.Kill();
     _sliderTween = TweenValue(this, *_slider, share, 0.25f);
 }

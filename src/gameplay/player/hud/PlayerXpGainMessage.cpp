@@ -7,12 +7,14 @@
 namespace minnow {
 
 void PlayerXpGainMessage::OnEnable() {
-    modules().GetModule<PlayerView>()->levelModule().onXpClaim.WhileEnabled(this, &PlayerXpGainMessage::OnXpClaim);
+    modules().GetModule<PlayerView>()->levelModule().onXpClaim.WhileEnabled(this,
+                                                                            &PlayerXpGainMessage::OnXpClaim);
 }
 
 void PlayerXpGainMessage::OnXpClaim(int xp) {
     const Vector3 position = modules().GetModule<PlayerView>()->transform().position();
-    modules().GetModule<UiMessagePresenter>()->GetMessageView(position).SetIcon(nullptr).SetMessage(fmt::format("+{} XP", xp));
+    modules().GetModule<UiMessagePresenter>()->GetMessageView(position).SetIcon(nullptr).SetMessage(
+        fmt::format("+{} XP", xp));
 }
 
 }  // namespace minnow

@@ -17,7 +17,8 @@ void BiteRangeView::Describe(Fields<BiteRangeView>& fields) {
 }
 
 void BiteRangeView::OnFrame() {
-    const float shown = Lerp(transform().localScale().x, _sphere->radius(), kCatchUpSpeed * Time::deltaTime());
+    const float shown =
+        Lerp(transform().localScale().x, _sphere->radius(), kCatchUpSpeed * Time::deltaTime());
     transform().setLocalScale(Vector3(shown));
 }
 

@@ -7,9 +7,12 @@
 namespace minnow {
 
 /// Sizes the capsule of the player's body.
-class PlayerLevelColliderSizeModule final : public CapsuleColliderSizeModule, public ILocalModuleUser<PlayerView> {
+class PlayerLevelColliderSizeModule final : public CapsuleColliderSizeModule,
+                                            public ILocalModuleUser<PlayerView> {
 public:
-    CapsuleCollider& targetCollider() const override { return *upgradeManager()->GetComponent<CapsuleCollider>(); }
+    CapsuleCollider& targetCollider() const override {
+        return *upgradeManager()->GetComponent<CapsuleCollider>();
+    }
 };
 
 }  // namespace minnow

@@ -17,7 +17,8 @@ void PlayerLevelSizeModuleProvider::OnEnable() {
 }
 
 void PlayerLevelSizeModuleProvider::Actualize() {
-    GetComponent<SizeModule>()->size.AddModifier(this, FloatModifier(ScenePlayer().scale(), NumericAction::Multiply));
+    GetComponent<SizeModule>()->size.AddModifier(
+        this, FloatModifier(ScenePlayer().scale(), NumericAction::Multiply));
 }
 
 }  // namespace minnow
