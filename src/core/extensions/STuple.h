@@ -27,6 +27,10 @@ struct STuple<T1, T2> {
         fields.Data("Value1", &STuple::Value1);
         fields.Data("Value2", &STuple::Value2);
     }
+    static void SavedFields(auto& self, auto&& field) {
+        field("Value1", self.Value1);
+        field("Value2", self.Value2);
+    }
 
     bool operator==(const STuple&) const = default;
 

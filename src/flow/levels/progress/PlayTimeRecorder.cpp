@@ -1,0 +1,45 @@
+#include "flow/levels/progress/PlayTimeRecorder.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "flow/levels/ending/LevelCondition.h"
+#include "flow/levels/progress/LevelManager.h"
+#include "gameplay/combat/HealthModule.h"
+#include "gameplay/player/PlayerView.h"
+#include "services/pause/PauseManager.h"
+
+namespace minnow {
+
+void PlayTimeRecorder::Describe(Fields<PlayTimeRecorder>& fields) {
+    fields.Bind(&PlayTimeRecorder::pauseManager);
+    fields.Bind(&PlayTimeRecorder::playerView);
+    fields.Bind(&PlayTimeRecorder::levelCondition);
+}
+
+TheSaveProperty<float>& PlayTimeRecorder::playTime() {
+    return _playTimeProperty ? *_playTimeProperty
+                             : _playTimeProperty.emplace("PlayTime", SavePaths::appAnalyticsFile, 0.0f);
+}
+
+TheSaveProperty<std::vector<PlayTimeRecorder::Try>>& PlayTimeRecorder::tryPlayTimes() {
+    return _tryPlayTimes ? *_tryPlayTimes : _tryPlayTimes.emplace("Tries", SavePaths::appAnalyticsFile);
+}
+
+void PlayTimeRecorder::OnCreate() {
+    LogInfo("[PlayeTime] {}", pauseManager ? "False" : "True");
+    levelCondition->onComplete.Once(this, &PlayTimeRecorder::OnComplete);
+    playerView->healthModule().onDie.Once(this, &PlayTimeRecorder::OnComplete);
+}
+
+void PlayTimeRecorder::OnFrame() {
+    if (!pauseManager || !pauseManager->pauseBlocker.isBlocked()) {
+        _totalPlayedTime += Time::deltaTime();
+    }
+}
+
+void PlayTimeRecorder::OnComplete() {
+    const Try ended{LevelManager::instance()->GetCurrentLevelConfig()->name(), _totalPlayedTime};
+    tryPlayTimes().Change([&](auto& tries) { tries.push_back(ended); });
+}
+
+}  // namespace minnow

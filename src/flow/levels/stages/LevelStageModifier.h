@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "engine/scene/Object.h"
+
+namespace minnow {
+
+/// One way in which a level changes from stage to stage, as a list with a row for each.
+class LevelStageModifier : public Component {
+public:
+    static void Describe(Fields<LevelStageModifier>& fields);
+
+    /// Whether it has a row for the stage, or sits that stage out.
+    bool CanApply(int stage) const;
+    /// Throws when it cannot.
+    void Apply(int stage);
+
+private:
+    bool Skips(int stage) const { return _needToIgroneStages && stage < _ignoreStages; }
+
+    virtual std::size_t rowsCount() const = 0;
+    virtual void OnApply(int row) = 0;
+
+    bool _needToIgroneStages = false;  // it sits out the stages before its first row
+    int _ignoreStages = 0;             // the stage of its first row
+};
+
+}  // namespace minnow
