@@ -14,9 +14,4 @@ void CharacterConfig::Describe(Fields<CharacterConfig>& fields) {
     fields.Data("isBoss", &CharacterConfig::isBoss);
 }
 
-void CharacterCollection::Describe(Fields<CharacterCollection>& fields) {
-    fields.Data("id", &CharacterCollection::id).NotEmpty();
-    fields.Data("characters", &CharacterCollection::characters).NotEmpty();
-}
-
 }  // namespace minnow

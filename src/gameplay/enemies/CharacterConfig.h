@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/Engine.h"
 #include "engine/content/DataObject.h"
 
@@ -24,15 +22,6 @@ public:
     std::string label;
     std::string description;
     bool isBoss = false;
-};
-
-/// The kinds of fish that a level's spawn places draw on.
-class CharacterCollection final : public DataObject {
-public:
-    static void Describe(Fields<CharacterCollection>& fields);
-
-    std::string id;
-    std::vector<Ref<CharacterConfig>> characters;
 };
 
 }  // namespace minnow

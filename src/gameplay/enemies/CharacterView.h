@@ -26,6 +26,8 @@ public:
     static void Describe(Fields<CharacterView>& fields);
 
     int level() const override { return _level; }
+    /// For a template: a fish takes its size and its badge from the level that it first wakes with.
+    void setLevel(int level) { _level = level; }
     const CharacterConfig& config() const { return *_config; }
     AgentMovementModule& movement() const { return *_movementModule; }
     CharacterAutoMovement& autoMovement() const { return *_autoMovement; }

@@ -23,6 +23,8 @@ public:
     /// Seconds that the cooldown display takes to refill after a bite.
     ModifiedValue<float>& attackCooldown();
 
+    bool CanDealDamage(const BaseCombatCharacter&) const override { return true; }
+
     ValueRandomModule critModule{10, 0};
     Characters externalKilledEnemies;  // by summons
 
@@ -30,7 +32,6 @@ private:
     void OnCreate() override;
 
     BaseCombatCharacter& damageCharacter() const override;
-    bool CanDealDamage(const BaseCombatCharacter&) const override { return true; }
     DamageInfo CalculateDamage(BaseCombatCharacter& target) override;
     void OnAttackStart(BaseCombatCharacter& target) override;
     void OnFailAttack(BaseCombatCharacter& target) override;
