@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "gameplay/combat/RegisterCombat.h"
+#include "gameplay/enemies/RegisterEnemies.h"
 #include "gameplay/player/RegisterPlayer.h"
 
 namespace minnow {
@@ -9,6 +10,7 @@ namespace minnow {
 void RegisterGameplay(engine::Registry& registry) {
     RegisterCombat(registry);
     RegisterPlayer(registry);
+    RegisterEnemies(registry);
 }
 
 }  // namespace minnow

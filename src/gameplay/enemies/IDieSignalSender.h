@@ -10,7 +10,7 @@ public:
     TheSignal<> onDie;
 
 protected:
-    ~IDieSignalSender() = default;
+    virtual ~IDieSignalSender() = default;
 };
 
 }  // namespace minnow

@@ -11,7 +11,7 @@ public:
     TheSignal<TimeProgressData> onTimeProgress;
 
 protected:
-    ~ITimeProgressChanger() = default;
+    virtual ~ITimeProgressChanger() = default;
 };
 
 }  // namespace minnow
