@@ -28,7 +28,8 @@
 namespace minnow {
 
 void RegisterEnemies(Registry& registry) {
-    registry.Add<CharacterView, CharacterConfig, CharacterCollection, CharacterOutline, CharacterOutlineConfig>();
+    registry
+        .Add<CharacterView, CharacterConfig, CharacterCollection, CharacterOutline, CharacterOutlineConfig>();
     registry.Add<CharacterLevelLabel, LevelCombatCharacterHealth, FishGrowth, EntitiesWorldBuffs>();
     registry.Add<CharacterDieEffect, CharacterDieParticle, CharacterDieViewHider, CharacterDeathReporter>();
     registry.Add<AgentMovementModule, CharacterAutoMovement>();

@@ -33,14 +33,15 @@ void PreparedAttack::OnAttack(BaseCombatCharacter& target) {
     const Ref<BaseCombatCharacter> victim = target;
     character().healthModule().onDie.On(this, &PreparedAttack::OnDie, true);
     _struck = false;
-    _steps = StartSequence(this)
-                 .AppendCallback([this, victim, prepareTime] { Prepare(*victim, prepareTime > kShortestWindUp); })
-                 .Append(WindUp(prepareTime))
-                 .AppendCallback([this, victim] { StartStrike(*victim); })
-                 .AppendInterval(_attackDuration)
-                 .AppendCallback([this] { EndStrike(); })
-                 .AppendInterval(_completeDelay)
-                 .OnComplete([this] { Complete(); });
+    _steps =
+        StartSequence(this)
+            .AppendCallback([this, victim, prepareTime] { Prepare(*victim, prepareTime > kShortestWindUp); })
+            .Append(WindUp(prepareTime))
+            .AppendCallback([this, victim] { StartStrike(*victim); })
+            .AppendInterval(_attackDuration)
+            .AppendCallback([this] { EndStrike(); })
+            .AppendInterval(_completeDelay)
+            .OnComplete([this] { Complete(); });
 }
 
 void PreparedAttack::Prepare(BaseCombatCharacter& target, bool animated) {
@@ -60,9 +61,11 @@ Tween PreparedAttack::WindUp(float seconds) {
         return DelayedCall(this, 0, [this] { onTimeProgress.Dispatch({1, 1}); });
     }
     // At an even pace, so that a telegraph tells truly how long is left.
-    return TweenFloat(this, 0, seconds, seconds, [this, seconds](float time) {
-        onTimeProgress.Dispatch({time, seconds});
-    }).SetEase(Ease::Linear);
+    return TweenFloat(this, 0, seconds, seconds,
+                      [this, seconds](float time) {
+                          onTimeProgress.Dispatch({time, seconds});
+                      })
+        .SetEase(Ease::Linear);
 }
 
 void PreparedAttack::StartStrike(BaseCombatCharacter& target) {

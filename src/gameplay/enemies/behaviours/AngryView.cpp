@@ -49,9 +49,10 @@ void AngryView::Hide(Sender sender) {
     if (_hideBlocker.isBlocked() || std::exchange(_isHidden, true)) {
         return;
     }
-    _shrink = TweenScale(this, _model->transform(), 0, kShrinkDuration).SetEase(Ease::InBack).OnComplete([this] {
-        _model->SetActive(false);
-    });
+    _shrink =
+        TweenScale(this, _model->transform(), 0, kShrinkDuration).SetEase(Ease::InBack).OnComplete([this] {
+            _model->SetActive(false);
+        });
 }
 
 }  // namespace minnow

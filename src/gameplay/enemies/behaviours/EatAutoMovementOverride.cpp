@@ -14,7 +14,8 @@ void EatAutoMovementOverride::Describe(Fields<EatAutoMovementOverride>& fields) 
 }
 
 void EatAutoMovementOverride::OnEnable() {
-    player().modules().GetModule<PlayerEatModule>()->onDamage.WhileEnabled(this, &EatAutoMovementOverride::OnEat);
+    player().modules().GetModule<PlayerEatModule>()->onDamage.WhileEnabled(this,
+                                                                           &EatAutoMovementOverride::OnEat);
 }
 
 void EatAutoMovementOverride::ApplyModifiers() {

@@ -29,7 +29,8 @@ void CharacterAttackMoveBlocker::OnAttack(BaseCombatCharacter& target) {
     HoldStill();
     if (_lookAt) {
         const float seconds = _lookAtAlways ? std::numeric_limits<float>::infinity() : _duration;
-        _look = StartRoutine(this, KeepFacing(character().transform(), target.transform(), _lookAtSpeed, seconds));
+        _look = StartRoutine(this,
+                             KeepFacing(character().transform(), target.transform(), _lookAtSpeed, seconds));
     }
 }
 

@@ -41,7 +41,8 @@ Routine PlayerFishNavigationArrow::Navigate() {
             timer = 0;
         }
         if (_target) {
-            if (SqrDistance(_target->transform().position(), playerPosition()) > _showDistance * _showDistance) {
+            if (SqrDistance(_target->transform().position(), playerPosition()) >
+                _showDistance * _showDistance) {
                 _arrowView->Show(this);
             } else {
                 _arrowView->Hide(this);

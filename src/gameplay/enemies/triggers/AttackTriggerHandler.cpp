@@ -11,7 +11,8 @@ void AttackTriggerHandler::Describe(Fields<AttackTriggerHandler>& fields) {
 
 void AttackTriggerHandler::OnEnable() {
     TryToTriggerAttack();
-    _attackTrigger->onTrigger.WhileEnabled(this, [this](Ref<BaseCombatCharacter> target) { OnTrigger(*target); });
+    _attackTrigger->onTrigger.WhileEnabled(this,
+                                           [this](Ref<BaseCombatCharacter> target) { OnTrigger(*target); });
     _attackTrigger->onCalm.WhileEnabled(this, &AttackTriggerHandler::OnCalm);
 }
 

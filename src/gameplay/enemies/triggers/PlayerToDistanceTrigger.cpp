@@ -33,7 +33,8 @@ void PlayerToDistanceTrigger::OnFrame() {
         return;
     }
     SetCurrentCooldown(_currentCooldown - Time::deltaTime());
-    if (_currentCooldown <= 0 && IsWithin(*_player, _buffs->triggerRangeModifier.Calculate(_distanceToTrigger))) {
+    if (_currentCooldown <= 0 &&
+        IsWithin(*_player, _buffs->triggerRangeModifier.Calculate(_distanceToTrigger))) {
         Trigger(_player);
         SetCurrentCooldown(cooldownTime());
         _pulsed = true;

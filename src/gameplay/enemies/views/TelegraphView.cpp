@@ -20,7 +20,8 @@ Telegraph& TelegraphView::shape() const {
 void TelegraphView::OnEnable() {
     shape().setEnabled(false);
     if (_timer) {
-        _timer->onTimeProgress.WhileEnabled(this, [this](TimeProgressData time) { shape().setProgress(time.progress()); });
+        _timer->onTimeProgress.WhileEnabled(
+            this, [this](TimeProgressData time) { shape().setProgress(time.progress()); });
     }
     if (_showOnEnable) {
         Show().SetLink(whileEnabled());
@@ -33,7 +34,8 @@ Tween TelegraphView::Show() {
         return {};
     }
     shape().setProgress(0);
-    return TweenProperty(this, shape(), &Telegraph::progress, &Telegraph::setProgress, 1, _fillDuration).SetEase(Ease::Linear);
+    return TweenProperty(this, shape(), &Telegraph::progress, &Telegraph::setProgress, 1, _fillDuration)
+        .SetEase(Ease::Linear);
 }
 
 Tween TelegraphView::Hide() {

@@ -14,7 +14,8 @@ void TimeProgressDiscAngle::Describe(Fields<TimeProgressDiscAngle>& fields) {
 }
 
 void TimeProgressDiscAngle::OnEnable() {
-    GetComponent<ITimeProgressChanger>()->onTimeProgress.WhileEnabled(this, &TimeProgressDiscAngle::OnProgress);
+    GetComponent<ITimeProgressChanger>()->onTimeProgress.WhileEnabled(this,
+                                                                      &TimeProgressDiscAngle::OnProgress);
 }
 
 void TimeProgressDiscAngle::OnProgress(const TimeProgressData& time) {

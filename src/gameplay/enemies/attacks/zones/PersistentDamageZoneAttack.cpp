@@ -8,7 +8,8 @@ void PersistentDamageZoneAttack::Describe(Fields<PersistentDamageZoneAttack>& fi
     fields.Extends<PreparedAttack>();
     fields.Data("_damageZones", &PersistentDamageZoneAttack::_damageZones);
     fields.Data("_zoneActiveDuration", &PersistentDamageZoneAttack::_zoneActiveDuration).AtLeast(0);
-    fields.Data("_zoneColliderActiveDuration", &PersistentDamageZoneAttack::_zoneColliderActiveDuration).AtLeast(0);
+    fields.Data("_zoneColliderActiveDuration", &PersistentDamageZoneAttack::_zoneColliderActiveDuration)
+        .AtLeast(0);
 }
 
 Vector3 PersistentDamageZoneAttack::GetDestination(const BaseCombatCharacter&) const {
