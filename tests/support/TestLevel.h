@@ -31,6 +31,7 @@ public:
 extends: templates/levels/arena
 children:
   Systems: {components: {ScriptedStick: {_sensitivity: 0.1}, InputSystem: {_handler: .}}}
+  Player: {children: {Turn: {rotation: [0, 0, 0]}}}
   Grid: {position: [0, 1, 0], components: {NavigationGrid: {size: [80, 80]}}}
 )");
         LoadScene(objects, "templates/test_arena");

@@ -21,6 +21,7 @@
 #include "gameplay/player/effects/LowHpSound.h"
 #include "gameplay/player/effects/PlayerDamageForce.h"
 #include "gameplay/player/effects/PlayerFxConfig.h"
+#include "gameplay/player/effects/PlayerPerkApplyFx.h"
 #include "gameplay/player/growth/LevelSettings.h"
 #include "gameplay/player/growth/LevelUpFx.h"
 #include "gameplay/player/growth/LevelUpSound.h"
@@ -71,7 +72,7 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerDamagePresenter, PlayerCritMessage, PlayerXpGainMessage>();
 
     registry.Add<DamageSound, HealSound, ReviveParticle, ReviveSound, LowHpPuncher, LowHpSound>();
-    registry.Add<PlayerDamageForce, PlayerFxConfig>();
+    registry.Add<PerkFlyInAnimation, PlayerPerkApplyFx, PlayerDamageForce, PlayerFxConfig>();
 }
 
 }  // namespace minnow

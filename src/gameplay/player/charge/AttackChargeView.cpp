@@ -27,11 +27,15 @@ void AttackChargeView::Describe(Fields<AttackChargeView>& fields) {
 
 void AttackChargeView::OnEnable() {
     OnChangeEnd();
-    _attackChargeArea->onProgressChange.WhileEnabled(this, [this](TimeProgressData charge) {
-        _progressDisc->setRadius(_progressRadius * charge.progress());
-    });
+    _attackChargeArea->onProgressChange.WhileEnabled(this, &AttackChargeView::OnProgressChange);
     _attackChargeArea->onChargeStart.WhileEnabled(this, &AttackChargeView::OnChargeStart);
     _attackChargeArea->onChargeEnd.WhileEnabled(this, &AttackChargeView::OnChangeEnd);
+}
+
+void AttackChargeView::OnProgressChange(TimeProgressData charge) {
+    // A quick charge is full before the disc has shrunk, and would be left looking empty.
+    _shrink.Kill();
+    _progressDisc->setRadius(_progressRadius * charge.progress());
 }
 
 void AttackChargeView::OnChargeStart() {
@@ -41,7 +45,7 @@ void AttackChargeView::OnChargeStart() {
 
 void AttackChargeView::OnChangeEnd() {
     TintElements(_defaultColor);
-    TweenProperty(this, *_progressDisc, &Disc::radius, &Disc::setRadius, 0, kChangeDuration).SetTag(this);
+    _shrink = TweenProperty(this, *_progressDisc, &Disc::radius, &Disc::setRadius, 0, kChangeDuration).SetTag(this);
 }
 
 void AttackChargeView::TintElements(Color color) {

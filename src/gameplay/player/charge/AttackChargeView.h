@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/time/TimeProgressData.h"
 #include "engine/graphics/shapes/Disc.h"
+#include "engine/tween/Tween.h"
 
 namespace minnow {
 
@@ -15,6 +17,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnProgressChange(TimeProgressData charge);
     void OnChargeStart();
     void OnChangeEnd();
     /// Ends whatever else the view was playing.
@@ -27,6 +30,8 @@ private:
     std::vector<Ref<VectorShape>> _elements;
     Color _defaultColor;
     Color _chargeColor;
+
+    Tween _shrink;
 };
 
 }  // namespace minnow
