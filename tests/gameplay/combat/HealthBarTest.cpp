@@ -1,10 +1,9 @@
-#include "gameplay/combat/bars/HealthBar.h"
-
 #include "app/GameRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/combat/HealthModule.h"
+#include "gameplay/combat/bars/HealthBar.h"
 #include "support/TestWorld.h"
 
 namespace minnow {

@@ -22,7 +22,8 @@ struct Bite : testing::Test {
     AttackChargeArea& charge() const { return level.Part<AttackChargeArea>(); }
     float damage() const { return level.player().levelModule().damage(); }
     bool AdvanceToNextBite(float maxSeconds = 2) {
-        return level.AdvanceUntil([this, before = bites.size()] { return bites.size() > before; }, maxSeconds);
+        return level.AdvanceUntil([this, before = bites.size()] { return bites.size() > before; },
+                                  maxSeconds);
     }
 
     std::vector<float> bites;
@@ -105,7 +106,8 @@ TEST_F(Bite, ASwallowPaysOnceWhenThePreyIsGoneAndNothingIfTheSceneEndsFirst) {
 TEST_F(Bite, OnlyAFishThatLingersLearnsThatItIsHunted) {
     CombatCharacter& dummy = level.AddDummy(1000, {9, 1, 0});
     std::string told;
-    dummy.onSetAsTarget().On(dummy, [&](Ref<BaseCombatCharacter> hunter) { told += hunter->object().name(); });
+    dummy.onSetAsTarget().On(dummy,
+                             [&](Ref<BaseCombatCharacter> hunter) { told += hunter->object().name(); });
     dummy.onUnSetAsTarget().On(dummy, [&] { told += "free "; });
 
     charge().EnterCharacter(dummy);

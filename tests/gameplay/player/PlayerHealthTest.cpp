@@ -95,7 +95,8 @@ TEST_F(PlayerHealth, HitsHealsAndMissesAreWrittenAndOnlyHitsTintTheScreen) {
 TEST_F(PlayerHealth, TheHeartbeatSwellsAsHealthFallsAndEndsWithRecoveryOrDeath) {
     level.Load("Player: {children: {Heartbeat: {components: {LowHpSound: {_volumeRange: [0.5, 0.3]}}}}}");
     const AudioSource& heartbeat = level.Get<AudioSource>("Player/Heartbeat");
-    const std::pair<float, float> volumeAtHealth[] = {{31, 0}, {30, 0.3f}, {15, 0.4f}, {80, 0}, {15, 0.4f}, {0, 0}, {2, 0}};
+    const std::pair<float, float> volumeAtHealth[] = {{31, 0},    {30, 0.3f}, {15, 0.4f}, {80, 0},
+                                                      {15, 0.4f}, {0, 0},     {2, 0}};
     for (const auto& [amount, volume] : volumeAtHealth) {
         SCOPED_TRACE(amount);
         health().setAmount(amount);

@@ -45,7 +45,8 @@ void AttackChargeView::OnChargeStart() {
 
 void AttackChargeView::OnChangeEnd() {
     TintElements(_defaultColor);
-    _shrink = TweenProperty(this, *_progressDisc, &Disc::radius, &Disc::setRadius, 0, kChangeDuration).SetTag(this);
+    _shrink =
+        TweenProperty(this, *_progressDisc, &Disc::radius, &Disc::setRadius, 0, kChangeDuration).SetTag(this);
 }
 
 void AttackChargeView::TintElements(Color color) {
