@@ -2,7 +2,9 @@
 
 #include "engine/content/Registry.h"
 #include "flow/levels/RegisterLevels.h"
+#include "flow/menu/RegisterMenu.h"
 #include "flow/startup/Loading.h"
+#include "flow/talents/RegisterTalents.h"
 #include "flow/tutorial/RegisterTutorial.h"
 
 namespace minnow {
@@ -11,6 +13,8 @@ void RegisterFlow(engine::Registry& registry) {
     registry.Add<Loading>();
     RegisterLevels(registry);
     RegisterTutorial(registry);
+    RegisterTalents(registry);
+    RegisterMenu(registry);
 }
 
 }  // namespace minnow
