@@ -63,6 +63,7 @@ TEST_F(PlayerHealth, TheShieldsBarStandsInForTheHealthBarWhileItHasPoints) {
         level.Advance(1);
         return Vector2(AlphaOf("Player/Overhead/Vitals/Health"), AlphaOf("Player/Overhead/Vitals/Shield"));
     };
+    EXPECT_EQ(AlphaOf("Player/Overhead/Vitals/Shield"), 0);
     EXPECT_EQ(shown(), Vector2(1, 0));
     shield().Heal(1);
     health().Damage(5);

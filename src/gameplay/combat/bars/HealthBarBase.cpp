@@ -35,7 +35,8 @@ void HealthBarBase::OnCreate() {
 void HealthBarBase::OnEnable() {
     if (const Ref<HealthModule> module = health()) {
         if (_canvasGroup) {
-            _canvasGroup->setAlpha(1);
+            // A bar that starts empty, as the shield's does, must not flash up only to fade.
+            _canvasGroup->setAlpha(showBlocker.isBlocked() ? 0 : 1);
         }
         ChangeHealthModule(*module);
     }
