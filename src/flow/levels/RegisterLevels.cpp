@@ -8,6 +8,9 @@
 #include "flow/levels/ending/LevelRewardCalculator.h"
 #include "flow/levels/ending/RestartLevelButton.h"
 #include "flow/levels/gates/BossDieAnimation.h"
+#include "flow/levels/gates/BossFightPopup.h"
+#include "flow/levels/gates/BossFightTrigger.h"
+#include "flow/levels/gates/LevelObstacle.h"
 #include "flow/levels/orders/LevelOrderPresetConfig.h"
 #include "flow/levels/orders/LoopLevelOrdersGenerator.h"
 #include "flow/levels/progress/LevelManager.h"
@@ -24,7 +27,7 @@ void RegisterLevels(Registry& registry) {
     registry.Add<LevelConfig, LevelManager, PlayTimeRecorder>();
     registry.Add<LevelCondition, LevelRewardCalculator, RestartLevelButton>();
     registry.Add<LevelCompletePopup, LevelEndPopup, LevelCompletePopupBlocker>();
-    registry.Add<BossDieAnimation>();
+    registry.Add<LevelObstacle, BossFightTrigger, BossFightPopup, BossDieAnimation>();
     registry.Add<LevelStage, ChangeActiveStage, EntitiesStageModifier, PlayerStageModifier, StageNames>();
     registry.Add<LevelOrderPresetConfig, LoopLevelOrdersGenerator>();
 }
