@@ -31,6 +31,8 @@ public:
     float defaultSpeed() const { return _defaultSpeed; }
     float speed() const { return _speed.value_or(_defaultSpeed); }
     void setSpeed(float speed) { _speed = std::max(speed, 0.0f); }
+    float stoppingDistance() const { return _stoppingDistance; }
+    void setStoppingDistance(float distance) { _stoppingDistance = distance; }
 
 private:
     friend class AgentAvoidance;

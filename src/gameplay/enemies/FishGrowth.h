@@ -21,6 +21,7 @@ private:
     Ref<Transform> _size;       // holds the model, the colliders and the attacks
     Ref<Transform> _badge;      // grows only as the camera draws back
     float _damagePerLevel = 0;  // a share of the damage at level 1
+    float _damageStep = 1;      // damage is rounded to a multiple of this
 };
 
 }  // namespace minnow

@@ -16,7 +16,8 @@ constexpr const char* kPrepared = R"(components: {
 
 /// A shipped attack on a fish, under a trigger that the test fires.
 std::string Shipped(const std::string& attack) {
-    return fmt::format("components: {{ExternalTrigger: {{}}}}, children: {{It: {{extends: templates/attacks/{}}}}}", attack);
+    return fmt::format(
+        "components: {{ExternalTrigger: {{}}}}, children: {{It: {{extends: templates/attacks/{}}}}}", attack);
 }
 
 TEST(Attacks, APreparedOneKeepsItsTimetableAndAnnouncesOnlyWhatItStarts) {

@@ -1,9 +1,11 @@
 #include "core/modules/SceneModulesContainer.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "gameplay/enemies/CharacterCollection.h"
 #include "gameplay/enemies/EntitiesWorldBuffs.h"
 #include "gameplay/enemies/FishNavigator.h"
 #include "gameplay/enemies/StillFish.h"
+#include "gameplay/enemies/behaviours/DamagePlayerModule.h"
 #include "gameplay/player/locomotion/JumpModule.h"
 #include "services/pause/PauseManager.h"
 
@@ -31,7 +33,9 @@ TEST(Fish, OneKindServesSeveralLevelsAndItsHealthFollowsThePlayer) {
     EXPECT_GT(big.model().transform().parent()->worldScale().x, 1.1f);
 
     PlayerLevelModule& levels = level.Part<PlayerLevelModule>();
-    const auto bitesLeft = [&](CharacterView& fish) { return fish.healthModule().amount() / levels.damage(); };
+    const auto bitesLeft = [&](CharacterView& fish) {
+        return fish.healthModule().amount() / levels.damage();
+    };
     EXPECT_FLOAT_EQ(bitesLeft(small), 2);
     EXPECT_FLOAT_EQ(bitesLeft(big), 5);
     big.DealPureDamage(2.5f * levels.damage());
@@ -72,6 +76,34 @@ TEST(Fish, HoweverItDiesItVanishesAndIsReportedOnce) {
         EXPECT_THAT(reports, testing::SizeIs(1));
         EXPECT_EQ(level.Part<PlayerLevelModule>().currentAmount() > 0, swallowed);
     }
+}
+
+TEST(Fish, ItsViewGoesWithItsLifeAndItsParticlesPlayWhenItIsEaten) {
+    StillFish level;
+    Object& parts = level.Spawn(R"(
+extends: templates/fx/bubbles
+components: {CharacterDieParticle: {_particle: /}, CharacterDieViewHider: {_view: View}}
+children: {View: {components: {ViewPresenter: {}}}}
+)",
+                                level.fish().transform());
+    level.fish().DealPureDamage(100);
+    EXPECT_FALSE(parts.transform().child(0).object().activeSelf());
+    EXPECT_FALSE(parts.GetComponent<ParticleSystem>()->isPlaying());
+    level.fish().Eat();
+    EXPECT_TRUE(parts.GetComponent<ParticleSystem>()->isPlaying());
+}
+
+TEST(Fish, NoneAvengesANeighbourOrSnapsAtAPlayerWhoCanBiteIt) {
+    StillFish level(R"(components: {
+        CharacterAggressiveMovement: {_chance: 100, _aggressiveRange: 20, _duration: 5},
+        CapsuleCollider: {radius: 6, trigger: true}, AnimationApplier: {_animation: Bite, _getLinkerFromParent: true},
+        DamagePlayerModule: {_attackAnimation: ., _character: Fish, _attackDelay: 0.2, _attackInteraval: 0.2}})");
+    const auto& chases = level.Record(level.fish().movement().onFollowTarget);
+    const auto& snaps = level.Record(level.Own<DamagePlayerModule>().onAttack);
+    const CombatCharacter& neighbour = level.AddDummy(10);
+    ASSERT_TRUE(level.AdvanceUntil([&] { return neighbour.isDead(); }));
+    EXPECT_THAT(chases, testing::IsEmpty());
+    EXPECT_THAT(snaps, testing::IsEmpty());
 }
 
 TEST(Fish, TheAngryIconOutlastsAShortChaseAndComesBackAtFullSize) {

@@ -48,6 +48,7 @@ TEST(Species, PreyFleesAndCanBeCaught) {
     for (const char* name : {"fishes/sprat", "fishes/zip"}) {
         SCOPED_TRACE(name);
         Encounter level(name, 1, 2);
+        level.Step(2);
         level.fish->SetAsTarget(level.player());
         level.Advance(1.1f);
         EXPECT_GT(level.gap(), 4);
@@ -55,7 +56,8 @@ TEST(Species, PreyFleesAndCanBeCaught) {
         level.Part<PlayerEatModule>().object().SetActive(true);
         EXPECT_TRUE(level.AdvanceUntil(
             [&] {
-                level.Steer(Normalized(XZ(level.fish->transform().position() - level.player().transform().position())));
+                level.Steer(Normalized(
+                    XZ(level.fish->transform().position() - level.player().transform().position())));
                 return level.fish->isDead();
             },
             6));
@@ -65,7 +67,7 @@ TEST(Species, PreyFleesAndCanBeCaught) {
 
 struct Attacker {
     const char* name;
-    float distance;          // at level 1
+    float distance;           // at level 1
     const char* attack = "";  // of a boss: the only one that it is left with
     bool provoked = false;
 };
@@ -90,7 +92,8 @@ class Attackers : public testing::TestWithParam<std::tuple<Attacker, int>> {
 protected:
     void SetUp() override {
         const auto& [attacker, fishLevel] = GetParam();
-        const std::string only = fmt::format("components: {{AttackModule: {{_attacks: [Size/Attacks/{}]}}}}", attacker.attack);
+        const std::string only =
+            fmt::format("components: {{AttackModule: {{_attacks: [Size/Attacks/{}]}}}}", attacker.attack);
         level.emplace(attacker.name, fishLevel, attacker.distance, *attacker.attack ? only : "");
         if (attacker.provoked) {
             level->fish->damageModule().TryDamage(level->player(), 1);
@@ -107,11 +110,13 @@ TEST_P(Attackers, HurtAPlayerWhoStaysAndThenMoveOn) {
     ASSERT_TRUE(level->AdvanceUntil([&] { return level->hits > 0; }, 3));
     EXPECT_GT(Time::time() - warned, 0.8);
     const HealthModule& health = level->player().healthModule();
-    EXPECT_THAT(1 - health.amount() / health.maxHealthAmount(), testing::AllOf(testing::Gt(0.05), testing::Lt(0.25)));
+    EXPECT_THAT(1 - health.amount() / health.maxHealthAmount(),
+                testing::AllOf(testing::Gt(0.05), testing::Lt(0.25)));
 
     ASSERT_TRUE(level->AdvanceUntil([&] { return !level->fish->movement().blocker().isBlocked(); }, 3));
     level->player().transform().setPosition({30, 1, 30});
-    EXPECT_TRUE(level->AdvanceUntil([&] { return SqrLength(level->fish->movement().agent().velocity()) > 0.5f; }, 6));
+    EXPECT_TRUE(
+        level->AdvanceUntil([&] { return SqrLength(level->fish->movement().agent().velocity()) > 0.5f; }, 6));
 }
 
 TEST_P(Attackers, MissAPlayerWhoLeaves) {
@@ -133,15 +138,28 @@ TEST_P(Attackers, LandNothingOnceDead) {
     EXPECT_LT(glm::distance(XZ(level->fish->transform().position()), XZ(grave)), 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Species, Attackers, testing::Combine(testing::ValuesIn(kAttackers), testing::Values(1, 16)),
+INSTANTIATE_TEST_SUITE_P(Species, Attackers,
+                         testing::Combine(testing::ValuesIn(kAttackers), testing::Values(1, 16)),
                          [](const auto& test) {
                              const Attacker& attacker = std::get<0>(test.param);
-                             return fmt::format("{}{}_{}", std::strchr(attacker.name, '/') + 1, attacker.attack,
-                                                std::get<1>(test.param));
+                             return fmt::format("{}{}_{}", std::strchr(attacker.name, '/') + 1,
+                                                attacker.attack, std::get<1>(test.param));
                          });
 
+TEST(Species, APlayerWhoStandsStillAmongHuntersDies) {
+    TestLevel level(R"(
+Player: {children: {Turn: {children: {Growth: {children: {Bite: {active: false}}}}}}}
+Chomper: {extends: templates/fishes/chomper, position: [3, 1, 0]}
+Lance: {extends: templates/fishes/lance, position: [-3, 1, 0]}
+Slink: {extends: templates/fishes/slink, position: [0, 1, 4]}
+Squirt: {extends: templates/fishes/squirt, position: [0, 1, -4]}
+)");
+    EXPECT_TRUE(level.AdvanceUntil([&] { return level.player().isDead(); }, 60));
+}
+
 TEST(Species, EveryBossTakesItsAttacksInTurn) {
-    for (const std::string name : {"king_gulp", "old_tangle", "duchess_sting", "baron_tusk", "mother_gloom", "midas"}) {
+    for (const std::string name :
+         {"king_gulp", "old_tangle", "duchess_sting", "baron_tusk", "mother_gloom", "midas"}) {
         SCOPED_TRACE(name);
         Encounter level("bosses/" + name, 8, 4);
         level.player().healthModule().setRevivesAmount(9);

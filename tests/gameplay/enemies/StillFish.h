@@ -30,7 +30,9 @@ public:
     const std::vector<float>& Record(Signal& signal) {
         // The subscription keeps it, because signals still fire as the scene ends.
         const auto times = std::make_shared<std::vector<float>>();
-        signal.On(fish(), [times, start = Time::time()] { times->push_back(static_cast<float>(Time::time() - start)); });
+        signal.On(fish(), [times, start = Time::time()] {
+            times->push_back(static_cast<float>(Time::time() - start));
+        });
         return *times;
     }
 };

@@ -34,7 +34,8 @@ TEST(Triggers, DistancePulsesAtTheStagesRangeAndLosesTimeWhileBlocked) {
     auto& trigger = level.Own<CharacterAttackTrigger>();
     const auto& fired = level.Record(trigger.onTrigger);
     level.Advance(1);
-    level.First<EntitiesWorldBuffs>().triggerRangeModifier.AddModifier("stage", {1.3f, NumericAction::Multiply});
+    level.First<EntitiesWorldBuffs>().triggerRangeModifier.AddModifier("stage",
+                                                                       {1.3f, NumericAction::Multiply});
     level.Advance(3.5f);
     EXPECT_FALSE(trigger.triggered());
 
