@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace minnow {
+
+void RegisterPickups(Registry& registry);
+
+}  // namespace minnow

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/Engine.h"
+
+namespace minnow {
+
+void RegisterSummons(Registry& registry);
+
+}  // namespace minnow

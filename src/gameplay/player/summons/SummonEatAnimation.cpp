@@ -1,0 +1,17 @@
+#include "gameplay/player/summons/SummonEatAnimation.h"
+
+#include "gameplay/player/bite/EatConfig.h"
+#include "gameplay/player/summons/Summon.h"
+
+namespace minnow {
+
+void SummonEatAnimation::Describe(Fields<SummonEatAnimation>& fields) {
+    fields.Extends<EatAnimation>();
+    fields.Data("_config", &SummonEatAnimation::_config);
+}
+
+Transform& SummonEatAnimation::punchTarget() const {
+    return GetComponentInParent<Summon>(true)->fxModel();
+}
+
+}  // namespace minnow
