@@ -3,7 +3,9 @@
 #include "engine/content/Registry.h"
 #include "gameplay/combat/RegisterCombat.h"
 #include "gameplay/enemies/RegisterEnemies.h"
+#include "gameplay/pickups/RegisterPickups.h"
 #include "gameplay/player/RegisterPlayer.h"
+#include "gameplay/upgrades/RegisterUpgrades.h"
 
 namespace minnow {
 
@@ -11,6 +13,8 @@ void RegisterGameplay(engine::Registry& registry) {
     RegisterCombat(registry);
     RegisterPlayer(registry);
     RegisterEnemies(registry);
+    RegisterUpgrades(registry);
+    RegisterPickups(registry);
 }
 
 }  // namespace minnow

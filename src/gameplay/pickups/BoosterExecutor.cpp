@@ -10,12 +10,12 @@ namespace minnow {
 
 void CoinsBoosterExecutor::Execute(Sender) {
     PlayerEatSoftIncome& income = *SceneModulesContainer::GetModuleStatic<PlayerEatSoftIncome>();
-    const PlayerView& player = *SceneModulesContainer::GetModuleStatic<PlayerView>();
+    const PlayerView& player = ScenePlayer();
     income.AddFunds(ToInt(income.incomeAmount().Value()), player.transform().position());
 }
 
 void LifeStealBoosterExecutor::Execute(Sender) {
-    const PlayerView& player = *SceneModulesContainer::GetModuleStatic<PlayerView>();
+    const PlayerView& player = ScenePlayer();
     player.healthModule().Heal(player.modules().GetModule<LifeStealModule>()->lifeStealHeal());
 }
 

@@ -1,6 +1,8 @@
 #include "gameplay/player/RegisterPlayer.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/player/attacks/RegisterPlayerAttacks.h"
+#include "gameplay/player/summons/RegisterSummons.h"
 #include "gameplay/player/PlayerSpawner.h"
 #include "gameplay/player/PlayerStatsConfig.h"
 #include "gameplay/player/PlayerTarget.h"
@@ -52,6 +54,9 @@ namespace minnow {
 
 void RegisterPlayer(Registry& registry) {
     RegisterLocomotion(registry);
+    RegisterPlayerAttacks(registry);
+    RegisterSummons(registry);
+
     registry.Add<PlayerView, PlayerTarget, ViewModelsContainer, PlayerStatsConfig>();
     registry.Add<PlayerSpawner, PlayerSpawnPoint>();
 

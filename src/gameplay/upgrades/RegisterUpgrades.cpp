@@ -1,6 +1,7 @@
 #include "gameplay/upgrades/RegisterUpgrades.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/upgrades/executors/RegisterExecutors.h"
 #include "gameplay/upgrades/RewardSelector.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 #include "gameplay/upgrades/SelectUpgradesManager.h"
@@ -14,6 +15,7 @@
 namespace minnow {
 
 void RegisterUpgrades(Registry& registry) {
+    RegisterExecutors(registry);
     registry.Add<UpgradesVariationConfig, UpgradeConfig, SelectableUpgradeConfig,
                  SelectableUpgradeConfigsGroup>();
     registry.Add<UpgradeDropChances, SelectUpgradeSettings>();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/modules/SceneModulesContainer.h"
 #include "gameplay/player/PlayerView.h"
 
 namespace minnow {
@@ -34,7 +33,7 @@ std::string PlayerViewUpgrade::GetBuffString(int multiplier) const {
 }
 
 PlayerView& PlayerViewUpgrade::playerView() {
-    return *SceneModulesContainer::GetModuleStatic<PlayerView>();
+    return ScenePlayer();
 }
 
 IModuleContainer<ILocalModule>& PlayerViewUpgrade::playerContainer() {
