@@ -1,5 +1,6 @@
 #include "gameplay/player/summons/SummonEatAnimation.h"
 
+#include "engine/content/Fields.h"
 #include "gameplay/player/bite/EatConfig.h"
 #include "gameplay/player/summons/Summon.h"
 
