@@ -24,7 +24,8 @@ void PlayerEatSoftIncome::OnEat(Ref<BaseCombatCharacter> character) {
     if (_incomeChance.Value() < static_cast<float>(Random::Range(0, 100))) {
         return;
     }
-    const auto fill = [self = Ref(this), amount = ToInt(_incomeAmount.Value())](BoosterItem& coin, Vector3 landing) {
+    const auto fill = [self = Ref(this), amount = ToInt(_incomeAmount.Value())](BoosterItem& coin,
+                                                                                Vector3 landing) {
         coin.SetExecutor(std::make_shared<DelegateExecutor>([self, amount, landing](Sender) {
             self->AddFunds(amount, landing);
             self->onClaim.Dispatch();

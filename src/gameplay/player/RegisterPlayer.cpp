@@ -1,13 +1,12 @@
 #include "gameplay/player/RegisterPlayer.h"
 
 #include "engine/content/Registry.h"
-#include "gameplay/player/attacks/RegisterPlayerAttacks.h"
-#include "gameplay/player/summons/RegisterSummons.h"
 #include "gameplay/player/PlayerSpawner.h"
 #include "gameplay/player/PlayerStatsConfig.h"
 #include "gameplay/player/PlayerTarget.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/ViewModelsContainer.h"
+#include "gameplay/player/attacks/RegisterPlayerAttacks.h"
 #include "gameplay/player/bite/EatConfig.h"
 #include "gameplay/player/bite/EatModuleSound.h"
 #include "gameplay/player/bite/PlayerAttackChargeView.h"
@@ -49,6 +48,7 @@
 #include "gameplay/player/size/PlayerLevelScaleSizeModule.h"
 #include "gameplay/player/size/PlayerLevelSizeModuleProvider.h"
 #include "gameplay/player/size/TrainWidthAdapter.h"
+#include "gameplay/player/summons/RegisterSummons.h"
 
 namespace minnow {
 

@@ -1,11 +1,11 @@
 #include "gameplay/upgrades/RegisterUpgrades.h"
 
 #include "engine/content/Registry.h"
-#include "gameplay/upgrades/executors/RegisterExecutors.h"
 #include "gameplay/upgrades/RewardSelector.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 #include "gameplay/upgrades/SelectUpgradesManager.h"
 #include "gameplay/upgrades/SelectableUpgradeManager.h"
+#include "gameplay/upgrades/executors/RegisterExecutors.h"
 #include "gameplay/upgrades/popup/ReRollButton.h"
 #include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
 #include "gameplay/upgrades/popup/SelectableUpgradeViewRarityValidator.h"

@@ -12,7 +12,8 @@ void CoinBooster::Describe(Fields<CoinBooster>& fields) {
 
 BoosterItem::Executor CoinBooster::GetExecutor() {
     return std::make_shared<DelegateExecutor>([self = Ref(this)](Sender) {
-        self->modules().GetModule<SoftCurrencyFlyInAnimation>()->Add(self->amount, self->transform().position());
+        self->modules().GetModule<SoftCurrencyFlyInAnimation>()->Add(self->amount,
+                                                                     self->transform().position());
     });
 }
 

@@ -41,7 +41,8 @@ void PlayerHitTrigger::DealDamage() {
         return;
     }
     // A fish that is swallowed in here never leaves.
-    std::erase_if(_targets, [](const Ref<BaseCombatCharacter>& target) { return !target || target->isDead(); });
+    std::erase_if(_targets,
+                  [](const Ref<BaseCombatCharacter>& target) { return !target || target->isDead(); });
     for (const Ref<BaseCombatCharacter>& target : std::vector(_targets)) {
         if (!target || !target->object().activeInHierarchy()) {
             continue;

@@ -45,7 +45,8 @@ void PlayerKillAttackZone::OnCreate() {
 }
 
 void PlayerKillAttackZone::OnAttackEnable() {
-    _player->modules().GetModule<PlayerEatModule>()->onDamage.WhileEnabled(this, &PlayerKillAttackZone::OnBite);
+    _player->modules().GetModule<PlayerEatModule>()->onDamage.WhileEnabled(this,
+                                                                           &PlayerKillAttackZone::OnBite);
 }
 
 void PlayerKillAttackZone::OnBite() {

@@ -37,8 +37,10 @@ void SummonAttackModule::Attack() {
         return;
     }
     const Vector3 player = _player->transform().position();
-    const Ref<CharacterView> fish = SceneModulesContainer::GetModuleStatic<FishNavigator>()->FindClosestCharacter(
-        player, [](const CharacterView& view) { return !view.isDead() && view.object().activeInHierarchy(); });
+    const Ref<CharacterView> fish =
+        SceneModulesContainer::GetModuleStatic<FishNavigator>()->FindClosestCharacter(
+            player,
+            [](const CharacterView& view) { return !view.isDead() && view.object().activeInHierarchy(); });
     if (fish && glm::distance(player, fish->transform().position()) <= maxAttackRange()) {
         Attack(*fish);
     }

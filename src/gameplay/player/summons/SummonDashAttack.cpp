@@ -82,7 +82,8 @@ void SummonDashAttack::SetDashing(bool dashing) {
 
 void SummonDashAttack::Bite() {
     if (std::exchange(_isAttack, false)) {
-        _summon->eatModule().Eat(std::make_shared<EatModule::Characters>(std::exchange(_enteredCharacters, {})));
+        _summon->eatModule().Eat(
+            std::make_shared<EatModule::Characters>(std::exchange(_enteredCharacters, {})));
     }
 }
 
@@ -90,7 +91,8 @@ void SummonDashAttack::TurnToTarget() {
     Transform& body = _summon->transform();
     const Vector3 toTarget = WithY(_currentTarget->transform().position() - body.position(), 0);
     if (toTarget != Vector3(0)) {
-        body.setRotation(RotateTowards(body.rotation(), LookRotation(toTarget), _dashAngularSpeed * Time::deltaTime()));
+        body.setRotation(
+            RotateTowards(body.rotation(), LookRotation(toTarget), _dashAngularSpeed * Time::deltaTime()));
     }
 }
 

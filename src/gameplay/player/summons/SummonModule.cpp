@@ -24,7 +24,8 @@ void SummonModule::AddNewSummon() {
         return;
     }
     Summon& summon = *_summons[_currentSummonsCount++];
-    summon.transform().setPosition(_player->transform().position() + XZ(Random::InsideUnitCircle()) * _spawnRadius);
+    summon.transform().setPosition(_player->transform().position() +
+                                   XZ(Random::InsideUnitCircle()) * _spawnRadius);
     summon.object().SetActive(true);
 }
 

@@ -34,7 +34,8 @@ ModifiedValue<float>& AttackRangeUpgradeExecutor::target() const {
 }
 
 void AdditionalBiteExecutor::Execute(Sender) {
-    playerContainer().GetModule<PlayerEatModule>()->bitesCount.AddModifier(Sender::Fresh(), IntModifier(1, NumericAction::Add));
+    playerContainer().GetModule<PlayerEatModule>()->bitesCount.AddModifier(
+        Sender::Fresh(), IntModifier(1, NumericAction::Add));
 }
 
 void CritChanceUpgradeExecutor::Describe(Fields<CritChanceUpgradeExecutor>& fields) {

@@ -13,8 +13,8 @@ void LevelUpExecutor::Describe(Fields<LevelUpExecutor>& fields) {
 
 void LevelUpExecutor::Execute(Sender) {
     for (int level = 0; level < _levels; ++level) {
- playerView().levelModule().LevelUp();
-}
+        playerView().levelModule().LevelUp();
+    }
 }
 
 void XpBonusUpgradeExecutor::Describe(Fields<XpBonusUpgradeExecutor>& fields) {

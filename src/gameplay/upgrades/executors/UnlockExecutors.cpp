@@ -16,7 +16,7 @@ void EnablePlayerAttackExecutor::Execute(Sender) {
 }
 
 void NewSummonExecutorConfig::Execute(Sender) {
-SceneModulesContainer::GetModuleStatic<SummonModule>()->AddNewSummon();
+    SceneModulesContainer::GetModuleStatic<SummonModule>()->AddNewSummon();
 }
 
 }  // namespace minnow
