@@ -4,6 +4,7 @@
 #include "flow/tutorial/BossTutorial.h"
 #include "flow/tutorial/FishTutorialPopup.h"
 #include "flow/tutorial/FishTutorialPopupTrigger.h"
+#include "flow/tutorial/HiddenWhilePaused.h"
 #include "flow/tutorial/TutorialMask.h"
 
 namespace minnow {
@@ -11,7 +12,7 @@ namespace minnow {
 void RegisterTutorial(Registry& registry) {
     registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
     registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
-    registry.Add<BossTutorial>();
+    registry.Add<BossTutorial, HiddenWhilePaused>();
 }
 
 }  // namespace minnow

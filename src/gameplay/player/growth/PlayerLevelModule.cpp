@@ -26,6 +26,10 @@ Ref<BasePopup> PlayerLevelModule::GetUpgradesPopup() const {
     return SceneModulesContainer::GetModuleStatic<PopupStorage>()->Get("SelectUpgradePopUp");
 }
 
+bool PlayerLevelModule::isOfferDue() const {
+    return IsTweening(this);
+}
+
 void PlayerLevelModule::OfferUpgrade() const {
     if (const Ref<BasePopup> popup = GetUpgradesPopup()) {
         popup->Show();
@@ -66,7 +70,7 @@ void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
 }
 
 void PlayerLevelModule::LevelUp() {
-    DelayedCall(this, _showPerksPopupDelay, [this] { OfferUpgrade(); }).SetUnscaled();
+    DelayedCall(this, _showPerksPopupDelay, [this] { OfferUpgrade(); }).SetUnscaled().SetTag(this);
     _currentXp = 0;
     ++_currentLevel;
 

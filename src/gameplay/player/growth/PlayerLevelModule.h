@@ -34,6 +34,8 @@ public:
     const PlayerLevelBuffConfig& GetNextLevel() const { return config().GetLevel(level() + 1); }
     int GetCurrentLevelNum() const { return level(); }
     Ref<BasePopup> GetUpgradesPopup() const;
+    /// From a level-up until its offer opens.
+    bool isOfferDue() const;
 
     void OnEat(Ref<BaseCombatCharacter> character);
     /// Surplus experience is lost.
