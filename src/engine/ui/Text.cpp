@@ -49,10 +49,11 @@ Vector2 Text::extent() const {
 }
 
 const TextLayout& Text::LayoutIn(Vector2 box) const {
-    if (_layoutBox != box) {
-        Renderer* renderer = Application::devices().renderer;
+    Renderer* renderer = Application::devices().renderer;
+    if (_layoutBox != box || (renderer && _layoutIsEstimate)) {
         _layout = SetText(_text, *this, box, renderer ? renderer->typesetter() : nullptr);
         _layoutBox = box;
+        _layoutIsEstimate = !renderer;
     }
     return _layout;
 }

@@ -33,6 +33,7 @@ private:
     Color _outlineColor = kInk;
     mutable TextLayout _layout;
     mutable std::optional<Vector2> _layoutBox;  // none while the layout is out of date
+    mutable bool _layoutIsEstimate = false;     // made without the font, while there was no renderer
 };
 
 }  // namespace engine
