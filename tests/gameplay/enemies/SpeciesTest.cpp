@@ -8,6 +8,7 @@
 #include "gameplay/enemies/Dangers.h"
 #include "gameplay/enemies/attacks/zones/PersistentDamageZoneAttack.h"
 #include "gameplay/enemies/movement/AgentMovementModule.h"
+#include "services/popups/BasePopup.h"
 
 namespace minnow {
 namespace {
@@ -19,6 +20,7 @@ class Encounter : public TestLevel {
 public:
     Encounter(const std::string& name, int level, float distance, const std::string& overrides = "") {
         PlayerLevelModule& levels = Part<PlayerLevelModule>();
+        levels.GetUpgradesPopup()->showBlocker.Add("an offer would pause the fight");
         while (levels.level() < level) {
             levels.LevelUp();
         }
