@@ -22,25 +22,25 @@
 
 namespace minnow {
 
-void RegisterServices(engine::Registry& registry) {
+void RegisterServices(Registry& registry) {
+    RegisterAnalytics(registry);
     RegisterAnimationBindings(registry);
     RegisterCameras(registry);
-    RegisterEffects(registry);
-    RegisterMovement(registry);
-    RegisterAnalytics(registry);
-    RegisterHaptics(registry);
+    RegisterCurrencies(registry);
     RegisterDebug(registry);
-    RegisterSettings(registry);
-    RegisterSounds(registry);
-    RegisterPopups(registry);
-    RegisterPause(registry);
-    RegisterViews(registry);
-    RegisterWidgets(registry);
-    RegisterPointers(registry);
+    RegisterEffects(registry);
+    RegisterFlights(registry);
+    RegisterHaptics(registry);
     RegisterLevelledUpgrades(registry);
     RegisterMessages(registry);
-    RegisterCurrencies(registry);
-    RegisterFlights(registry);
+    RegisterMovement(registry);
+    RegisterPause(registry);
+    RegisterPointers(registry);
+    RegisterPopups(registry);
+    RegisterSettings(registry);
+    RegisterSounds(registry);
+    RegisterViews(registry);
+    RegisterWidgets(registry);
 }
 
 }  // namespace minnow

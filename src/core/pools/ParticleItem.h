@@ -8,6 +8,8 @@ namespace minnow {
 /// A pooled copy of the particle system beside it, which goes back by itself when it has played out.
 class ParticleItem final : public Component, public IPoolItem<ParticleItem> {
 public:
+    static void Describe(Fields<ParticleItem>& fields) { fields.Requires<ParticleSystem>(); }
+
     ParticleSystem& system() const { return *GetComponent<ParticleSystem>(); }
     /// Seconds until the last particle is gone.
     float lifeTime() const { return system().duration() + system().maxStartLifetime(); }

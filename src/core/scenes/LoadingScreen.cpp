@@ -15,6 +15,7 @@ constexpr float kFadeSeconds = 0.5f;
 }  // namespace
 
 void LoadingScreen::Describe(Fields<LoadingScreen>& fields) {
+    fields.Requires<CanvasGroup>();
     fields.Data("_slider", &LoadingScreen::_slider);
     fields.Data("_sliderText", &LoadingScreen::_sliderText);
 }

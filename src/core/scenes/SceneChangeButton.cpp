@@ -6,6 +6,7 @@
 namespace minnow {
 
 void SceneChangeButton::Describe(Fields<SceneChangeButton>& fields) {
+    fields.Requires<Button>();
     fields.Data("_sceneName", &SceneChangeButton::_sceneName).NotEmpty();
     fields.Shorthand("_sceneName");
 }

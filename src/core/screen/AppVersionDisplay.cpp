@@ -6,6 +6,7 @@
 namespace minnow {
 
 void AppVersionDisplay::Describe(Fields<AppVersionDisplay>& fields) {
+    fields.Requires<Text>();
     fields.Data("_prefix", &AppVersionDisplay::_prefix);
     fields.Data("_suffix", &AppVersionDisplay::_suffix);
 }

@@ -9,6 +9,8 @@ namespace minnow {
 /// Stands for the camera on its object in the injection container.
 class CameraRefBase : public Component {
 public:
+    static void Describe(Fields<CameraRefBase>& fields) { fields.Requires<Camera>(); }
+
     Ref<Camera> cam() const { return GetComponent<Camera>(); }
 };
 

@@ -4,24 +4,24 @@
 
 #include "core/time/TimeFetcher.h"
 
-namespace minnow {
+namespace minnow::TimeUtilities {
 
 using namespace std::chrono;
 
-DateTime TimeUtilities::GetStartOfWeek(DateTime dateTime) {
+DateTime GetStartOfWeek(DateTime dateTime) {
     return dateTime - (weekday(floor<days>(dateTime)) - Sunday);
 }
 
-DateTime TimeUtilities::GetStartOfCurrentWeek() {
+DateTime GetStartOfCurrentWeek() {
     return GetStartOfWeek(TimeFetcher::instance()->today());
 }
 
-TimeSpan TimeUtilities::GetTimeUntilNextDay() {
+TimeSpan GetTimeUntilNextDay() {
     const DateTime now = TimeFetcher::instance()->now();
     return floor<days>(now) + days(1) - now;
 }
 
-std::string TimeUtilities::FormatTimeSpan(TimeSpan timeSpan, bool showSeconds) {
+std::string FormatTimeSpan(TimeSpan timeSpan, bool showSeconds) {
     std::string text = timeSpan >= days(1) ? fmt::format(":{}D:", timeSpan / days(1)) : "";
     text += fmt::format("{:02}H:{:02}M", timeSpan / hours(1) % 24, timeSpan / minutes(1) % 60);
     if (showSeconds) {
@@ -30,12 +30,12 @@ std::string TimeUtilities::FormatTimeSpan(TimeSpan timeSpan, bool showSeconds) {
     return text;
 }
 
-std::string TimeUtilities::FormatTimer(TimeSpan timeSpan) {
+std::string FormatTimer(TimeSpan timeSpan) {
     return fmt::format("{:02}:{:02}", timeSpan / minutes(1) % 60, timeSpan / seconds(1) % 60);
 }
 
-std::string TimeUtilities::FormatTimer(float totalSeconds) {
+std::string FormatTimer(float totalSeconds) {
     return FormatTimer(round<milliseconds>(duration<double>(totalSeconds)));
 }
 
-}  // namespace minnow
+}  // namespace minnow::TimeUtilities

@@ -3,7 +3,7 @@
 #include "core/saves/SavePaths.h"
 #include "engine/storage/Saves.h"
 
-namespace minnow {
+namespace minnow::IAnalyticsExtesions {
 namespace {
 
 /// Raises a saved flag, and answers whether this was the first time.
@@ -19,23 +19,22 @@ bool RaiseFlag(const std::string& key) {
 
 }  // namespace
 
-void IAnalyticsExtesions::SendEventOnlyOnce(IAnalytics& analytics, const std::string& eventId) {
+void SendEventOnlyOnce(IAnalytics& analytics, const std::string& eventId) {
     if (RaiseFlag(eventId + "_event_fired")) {
         analytics.SendDesignEvent(eventId);
     }
 }
 
-void IAnalyticsExtesions::SendEventOnlyOnce(IAnalytics& analytics, const std::string& eventId,
-                                            const std::string& eventGroup) {
+void SendEventOnlyOnce(IAnalytics& analytics, const std::string& eventId, const std::string& eventGroup) {
     if (RaiseFlag(eventGroup + "_" + eventId + "_event_fired")) {
         analytics.SendEvent(eventId, eventGroup);
     }
 }
 
-void IAnalyticsExtesions::SendCheckpointOnlyOnce(IAnalytics& analytics, const std::string& eventId) {
+void SendCheckpointOnlyOnce(IAnalytics& analytics, const std::string& eventId) {
     if (RaiseFlag(eventId + "_checkpoint_fired")) {
         analytics.SendCheckpoint(eventId);
     }
 }
 
-}  // namespace minnow
+}  // namespace minnow::IAnalyticsExtesions

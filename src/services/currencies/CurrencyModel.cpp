@@ -9,7 +9,7 @@
 namespace minnow {
 
 std::string CurrencyModel::savePath() const {
-    return std::string(SavePaths::crossLevelFolder) + "Currencies.save";
+    return SavePaths::GetFile(SavePaths::crossLevelFolder, "Currencies.save");
 }
 
 int CurrencyModel::intAmount() const {

@@ -14,7 +14,6 @@
 #include "services/sounds/SoundPool.h"
 
 namespace minnow {
-
 namespace {
 
 void PlayIfSet(const Ref<SoundPool>& sound) {

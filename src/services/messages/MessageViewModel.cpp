@@ -8,6 +8,11 @@
 #include "services/cameras/CanvasWorldPositionLinker.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kFadeSeconds = 0.35f;
+
+}  // namespace
 
 MessageViewModel::MessageViewModel(IconLabelDataPanel& panel, float duration) : _panel(panel) {
     SetDuration(duration);
@@ -17,17 +22,23 @@ MessageViewModel::MessageViewModel(IconLabelDataPanel& panel, float duration) : 
 
 MessageViewModel& MessageViewModel::SetMessage(std::string text) {
     _message = std::move(text);
-    _panel->SetLabel(_message);
+    if (_panel) {
+        _panel->SetLabel(_message);
+    }
     return *this;
 }
 
 MessageViewModel& MessageViewModel::SetIcon(Ref<Sprite> sprite) {
-    _panel->SetIcon(sprite);
+    if (_panel) {
+        _panel->SetIcon(sprite);
+    }
     return *this;
 }
 
 MessageViewModel& MessageViewModel::SetColor(Color color) {
-    _panel->label().setColor(color);
+    if (_panel) {
+        _panel->label().setColor(color);
+    }
     return *this;
 }
 
@@ -39,12 +50,16 @@ MessageViewModel& MessageViewModel::SetDuration(float seconds) {
 }
 
 MessageViewModel& MessageViewModel::SetPosition(Vector3 worldPosition) {
-    _panel->canvasWorldPositionLinker().Magnet(worldPosition);
+    if (_panel) {
+        _panel->canvasWorldPositionLinker().Magnet(worldPosition);
+    }
     return *this;
 }
 
 MessageViewModel& MessageViewModel::SetTarget(Transform& target) {
-    _panel->canvasWorldPositionLinker().Magnet(target, Vector3(0));
+    if (_panel) {
+        _panel->canvasWorldPositionLinker().Magnet(target, Vector3(0));
+    }
     return *this;
 }
 
@@ -64,7 +79,7 @@ void MessageViewModel::Hide() {
 
 void MessageViewModel::FadeTo(float alpha) {
     _animationTween.Kill();
-    _animationTween = TweenFade(this, _panel->canvasGroup(), alpha, 0.35f);
+    _animationTween = TweenFade(this, _panel->canvasGroup(), alpha, kFadeSeconds);
 }
 
 }  // namespace minnow

@@ -6,7 +6,6 @@
 #include "services/movement/SteeringDirection.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kMovingSpeed = 0.15f;

@@ -3,8 +3,13 @@
 namespace minnow {
 
 void ApplicationPauseHandler::SetHeld(Sender sender, bool held) const {
-    if (hasModules()) {
-        held ? pauseManager()->Pause(sender) : pauseManager()->Continue(sender);
+    if (!hasModules()) {
+        return;
+    }
+    if (held) {
+        pauseManager()->Pause(sender);
+    } else {
+        pauseManager()->Continue(sender);
     }
 }
 

@@ -29,7 +29,11 @@ void PauseManager::SetListenersPaused(bool paused) {
         if (!listener) {
             continue;
         }
-        paused ? listener->Pause() : listener->Continue();
+        if (paused) {
+            listener->Pause();
+        } else {
+            listener->Continue();
+        }
         if (announcement != _announcements) {
             return;  // the listener has turned the pause round, and everyone has had the newer word
         }

@@ -6,10 +6,13 @@
 #include "engine/ui/UiTweens.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr Ease kEase = Ease::InOutSine;
+constexpr Vector2 kPressedPosition{-1.5f, 4.5f};
+constexpr Vector3 kPressedScale{1, 0.8f, 1};
+constexpr float kRingScale = 2;
+constexpr float kFadeSeconds = 0.35f;
 
 }  // namespace
 
@@ -31,9 +34,9 @@ Tween TappingHand::Press() {
     };
     return StartStep()
         .AppendInterval(_clickDelay)
-        .Append(TweenAnchoredPosition(this, *_hand, {-1.5f, 4.5f}, _clickDuration).SetEase(kEase))
-        .Join(TweenScale(this, _circle->transform(), 2, _clickDuration).SetEase(kEase))
-        .Join(TweenScale(this, _hand->transform(), Vector3(1, 0.8f, 1), _clickDuration).SetEase(kEase))
+        .Append(TweenAnchoredPosition(this, *_hand, kPressedPosition, _clickDuration).SetEase(kEase))
+        .Join(TweenScale(this, _circle->transform(), kRingScale, _clickDuration).SetEase(kEase))
+        .Join(TweenScale(this, _hand->transform(), kPressedScale, _clickDuration).SetEase(kEase))
         .Join(TweenFade(this, *_circleCanvasGroup, 1, _clickDuration).SetEase(kEase))
         .AppendCallback(fadeOut);
 }
@@ -62,7 +65,7 @@ Sequence TappingHand::StartStep() {
 void TappingHand::FadeTo(float alpha) {
     CanvasGroup& group = *GetComponent<CanvasGroup>();
     KillTweens(group);
-    TweenFade(this, group, alpha, 0.35f).SetTag(group);
+    TweenFade(this, group, alpha, kFadeSeconds).SetTag(group);
 }
 
 }  // namespace minnow

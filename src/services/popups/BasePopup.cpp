@@ -7,6 +7,17 @@
 #include "services/popups/PopupStorage.h"
 
 namespace minnow {
+namespace {
+
+// Seconds. The panel leads on the way in, and the overlay on the way out.
+constexpr float kLeadingFade = 0.15f;
+constexpr float kTrailingFade = 0.2f;
+
+constexpr float kPunch = 0.25f;  // added to the panel's scale
+constexpr float kPunchSeconds = 0.35f;
+constexpr int kPunchVibrato = 3;
+
+}  // namespace
 
 void BasePopup::Describe(Fields<BasePopup>& fields) {
     fields.Data("_content", &BasePopup::_content);
@@ -49,10 +60,10 @@ void BasePopup::Show() {
     }
 
     const Sequence show = StartTransition();
-    show.Join(TweenFade(this, *_overlay, 1, 0.2f).SetEase(Ease::Linear));
-    show.Join(TweenFade(this, *_graphic, 1, 0.15f).SetEase(Ease::Linear));
+    show.Join(TweenFade(this, *_overlay, 1, kTrailingFade).SetEase(Ease::Linear));
+    show.Join(TweenFade(this, *_graphic, 1, kLeadingFade).SetEase(Ease::Linear));
     if (_punchZoom) {
-        show.Join(PunchScale(this, _graphic->transform(), Vector3(0.25f), 0.35f, 3));
+        show.Join(PunchScale(this, _graphic->transform(), Vector3(kPunch), kPunchSeconds, kPunchVibrato));
     }
     show.OnComplete([this] { CompleteShow(); }).OnKill([graphic = _graphic] {
         if (graphic) {
@@ -73,8 +84,8 @@ void BasePopup::Hide() {
     }
 
     StartTransition()
-        .Join(TweenFade(this, *_overlay, 0, 0.15f))
-        .Join(TweenFade(this, *_graphic, 0, 0.2f).SetEase(Ease::Linear))
+        .Join(TweenFade(this, *_overlay, 0, kLeadingFade))
+        .Join(TweenFade(this, *_graphic, 0, kTrailingFade).SetEase(Ease::Linear))
         .OnComplete([this] { CompleteHide(); });
 }
 
@@ -84,6 +95,8 @@ void BasePopup::ShowInternal() {
 }
 
 void BasePopup::ForceHide() {
+    _isHidden = true;
+    KillTweens(this);
     hideStarted.Dispatch();
     OnHideComplete();
     SetVisibleAtOnce(false);

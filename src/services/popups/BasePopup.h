@@ -37,7 +37,7 @@ public:
     virtual void Hide();
     /// Puts the content on screen at once. The popup still counts as hidden.
     void ShowInternal();
-    /// Takes the content off screen at once, and leaves `isHidden` as it is.
+    /// Hides at once, whatever blocks it, and abandons a running transition.
     void ForceHide();
 
     bool isIndependentTweensUpdate = false;  // transitions run in real time

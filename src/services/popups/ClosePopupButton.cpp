@@ -5,6 +5,11 @@
 #include "services/popups/BasePopup.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kZoomSeconds = 0.35f;
+
+}  // namespace
 
 void ClosePopupButton::Describe(Fields<ClosePopupButton>& fields) {
     fields.Requires<Button>();
@@ -21,7 +26,7 @@ void ClosePopupButton::OnEnable() {
 void ClosePopupButton::SetAvailable(bool available) {
     _hideTween.Kill();
     GetComponent<Button>()->setInteractable(available);
-    _hideTween = TweenScale(this, transform(), available ? 1.0f : 0.0f, 0.35f)
+    _hideTween = TweenScale(this, transform(), available ? 1.0f : 0.0f, kZoomSeconds)
                      .SetEase(available ? Ease::OutBack : Ease::InBack);
 }
 

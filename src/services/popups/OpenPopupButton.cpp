@@ -6,10 +6,12 @@ namespace minnow {
 
 void OpenPopupButton::Describe(Fields<OpenPopupButton>& fields) {
     fields.Data("_id", &OpenPopupButton::_id).NotEmpty();
+    fields.Check([](const OpenPopupButton& self) { return bool(self.GetComponentInChildren<Button>(true)); },
+                 "needs a Button on its object or beneath it");
 }
 
 void OpenPopupButton::OnEnable() {
-    GetComponentInChildren<Button>()->onClick.AddListener(whileEnabled(), [this] { Open(); });
+    GetComponentInChildren<Button>(true)->onClick.AddListener(whileEnabled(), [this] { Open(); });
 }
 
 void OpenPopupButton::Open() const {

@@ -8,11 +8,16 @@
 #include "engine/ui/Sprite.h"
 
 namespace minnow {
+namespace {
+
+constexpr int kDebugLevels = 50;
+
+}  // namespace
 
 void Upgrade::Describe(Fields<Upgrade>& fields) {
     fields.Data("icon", &Upgrade::icon).Optional();
     fields.Data("id", &Upgrade::id).NotEmpty();
-    fields.Data("valueConfig", &Upgrade::valueConfig);
+    fields.Data("valueConfig", &Upgrade::valueConfig).Required();
     fields.Data("maxLevel", &Upgrade::maxLevel).AtLeast(0);
 }
 
@@ -28,7 +33,7 @@ void Upgrade::ClearSave() const {
 
 void Upgrade::DebugValues() const {
     std::string line;
-    for (int level = 0; level < 50; ++level) {
+    for (int level = 0; level < kDebugLevels; ++level) {
         line += fmt::format("[{0}]:<b>{1:g}</b>, ", level, GetValue(level));
     }
     WriteLog(LogLevel::Info, line);

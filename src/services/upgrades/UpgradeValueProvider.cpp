@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/extensions/NumberExtensions.h"
 #include "engine/content/Fields.h"
 #include "services/upgrades/UpgradesController.h"
 
@@ -20,7 +21,7 @@ void UpgradeValueProvider::Describe(Fields<UpgradeValueProvider>& fields) {
 }
 
 int UpgradeValueProvider::value() const {
-    return static_cast<int>(std::ceil(UpgradesController::instance()->GetValue(*_upgrade)));
+    return ToInt(std::ceil(UpgradesController::instance()->GetValue(*_upgrade)));
 }
 
 }  // namespace minnow

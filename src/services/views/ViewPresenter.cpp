@@ -3,7 +3,6 @@
 #include <utility>
 
 namespace minnow {
-
 namespace {
 
 /// The callback, made safe against a sender that is destroyed before the views are done.

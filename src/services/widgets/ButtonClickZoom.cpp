@@ -6,6 +6,13 @@
 #include "services/sounds/SoundPool.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kPunch = 0.15f;  // added to the button's scale
+constexpr float kPunchSeconds = 0.35f;
+constexpr int kPunchVibrato = 2;
+
+}  // namespace
 
 void ButtonClickZoom::Describe(Fields<ButtonClickZoom>& fields) {
     fields.Requires<Button>();
@@ -30,7 +37,8 @@ void ButtonClickZoom::OnClick() {
     if (_sound && _clickSoundPool) {
         _clickSoundPool->PlaySound();
     }
-    PunchScale(this, transform(), Vector3(_punchMultiplayer * 0.15f), 0.35f, 2).SetTag(this);
+    PunchScale(this, transform(), Vector3(_punchMultiplayer * kPunch), kPunchSeconds, kPunchVibrato)
+        .SetTag(this);
 }
 
 }  // namespace minnow

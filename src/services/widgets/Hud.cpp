@@ -6,6 +6,11 @@
 #include "engine/ui/UiTweens.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+
+}  // namespace
 
 void Hud::Add(HudItem& item) {
     if (std::ranges::find(_items, Ref<HudItem>(item)) == _items.end()) {
@@ -31,7 +36,7 @@ void Hud::Show(Sender sender) {
 void Hud::FadeItems(float alpha) {
     for (const Ref<HudItem>& item : _items) {
         if (item) {
-            TweenFade(this, item->canvasGroup(), alpha, 0.5f).SetTag(item->canvasGroup());
+            TweenFade(this, item->canvasGroup(), alpha, kFadeSeconds).SetTag(item->canvasGroup());
         }
     }
 }

@@ -75,6 +75,13 @@ TEST_F(Energy, AClockSetBackEarnsNothing) {
     EXPECT_EQ(energy().amount(), 2);
 }
 
+TEST_F(Energy, TheTimerStopsAtZeroAfterTimeInTheBackground) {
+    energy().Use(1);
+    world.host.PassTime(200);
+    world.Step();
+    EXPECT_EQ(text("Timer"), "00:00");
+}
+
 TEST_F(Energy, NeedsAnInterval) {
     world.AddAsset("instant", "{class: CurrenciesSettings, energyMaxAmount: 5, energyRespawnInterval: 0}");
     EXPECT_THROW(Assets::current().Load<CurrenciesSettings>("instant"), ContentError);

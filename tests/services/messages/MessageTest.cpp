@@ -62,6 +62,7 @@ TEST_F(Messages, OneWhosePanelIsGoneStillReportsItsEnd) {
     bool hidden = false;
     message->onHide.On(messages(), [&] { hidden = true; });
     DestroyNow(message->panel()->object());
+    message->SetMessage("Miss").SetPosition({});
     world.Advance(1.1f);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(message);

@@ -96,6 +96,17 @@ TEST_F(Popups, TheNewerTransitionAbandonsTheOlder) {
     EXPECT_TRUE(isHelpOnScreen() && isPaused());
 }
 
+TEST_F(Popups, OneThatIsForcedShutReleasesThePauseAndOpensAgain) {
+    help().Show();
+    world.Advance(0.1f);
+    help().ForceHide();
+    world.Advance(1);
+    EXPECT_FALSE(isHelpOnScreen() || isPaused());
+    EXPECT_THAT(phases, ElementsAre("showing", "hiding", "hidden"));
+    help().Show();
+    EXPECT_TRUE(isHelpOnScreen());
+}
+
 TEST_F(Popups, AListenerCanTurnATransitionRound) {
     help().showStarted.Once(help(), &BasePopup::Hide);
     help().Show();

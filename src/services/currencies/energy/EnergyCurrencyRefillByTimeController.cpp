@@ -7,7 +7,6 @@
 #include "services/currencies/CurrenciesSettings.h"
 
 namespace minnow {
-
 namespace {
 
 using Seconds = std::chrono::duration<double>;
@@ -36,7 +35,8 @@ TimeSpan EnergyCurrencyRefillByTimeController::GetTimeUntilFull() const {
         return {};
     }
     const auto wholeRefill = std::chrono::round<TimeSpan>(Seconds(Interval()) * missing());
-    return _refillStartTime.value() + wholeRefill - Now();
+    // The calendar runs on while the game is in the background, and the refill does not.
+    return std::max(_refillStartTime.value() + wholeRefill - Now(), TimeSpan{});
 }
 
 void EnergyCurrencyRefillByTimeController::InjectAwake() {

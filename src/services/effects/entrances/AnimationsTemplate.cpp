@@ -2,14 +2,14 @@
 
 #include "engine/tween/TransformTweens.h"
 
-namespace minnow {
+namespace minnow::AnimationsTemplate {
 
-Tween AnimationsTemplate::ZoomIn(Owner owner, Transform& target, float zoom, float duration) {
+Tween ZoomIn(Owner owner, Transform& target, float zoom, float duration) {
     return TweenScale(owner, target, zoom, duration).SetEase(Ease::OutBack);
 }
 
-Tween AnimationsTemplate::ZoomOut(Owner owner, Transform& target, float duration) {
+Tween ZoomOut(Owner owner, Transform& target, float duration) {
     return TweenScale(owner, target, 0, duration).SetEase(Ease::InBack);
 }
 
-}  // namespace minnow
+}  // namespace minnow::AnimationsTemplate

@@ -7,13 +7,10 @@ namespace engine {
 class Transform;
 }  // namespace engine
 
-namespace minnow {
-
 /// The game's usual way to pop something in and out.
-class AnimationsTemplate {
-public:
-    static Tween ZoomIn(Owner owner, Transform& target, float zoom, float duration);
-    static Tween ZoomOut(Owner owner, Transform& target, float duration);
-};
+namespace minnow::AnimationsTemplate {
 
-}  // namespace minnow
+Tween ZoomIn(Owner owner, Transform& target, float zoom, float duration);
+Tween ZoomOut(Owner owner, Transform& target, float duration);
+
+}  // namespace minnow::AnimationsTemplate
