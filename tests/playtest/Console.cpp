@@ -1,8 +1,10 @@
 #include "playtest/Console.h"
 
 #include "app/GameRegistry.h"
+#include "core/scenes/LoadingScreen.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Frame.h"
+#include "engine/scene/Scenes.h"
 
 namespace minnow {
 namespace {
@@ -35,6 +37,19 @@ Console::Console(const Options& options)
 
 void Console::PowerOn() {
     _world.emplace(host, GameRegistry(), _seed++).Start();
+}
+
+void Console::SkipTo(const std::string& scene) {
+    _world->scenes().LoadNow(scene);
+    if (const Ref<LoadingScreen> cover =
+            _world->scenes().keptStage().GetComponentInChildren<LoadingScreen>()) {
+        cover->Hide(false);
+    }
+}
+
+void Console::PowerOff() {
+    _world->Quit();
+    _world.reset();
 }
 
 void Console::Step() {

@@ -17,6 +17,10 @@ public:
 
     /// Starts the game from its first scene, stopping a running one dead. Throws `ContentError`.
     void PowerOn();
+    /// Goes there at once, with no loading screen. Throws `ContentError`.
+    void SkipTo(const std::string& scene);
+    /// Quits the game as a person would.
+    void PowerOff();
     void Step();
     /// Saves what the screen shows as `name`.png, if pictures were asked for.
     void Photograph(const std::string& name);

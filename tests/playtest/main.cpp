@@ -1,23 +1,17 @@
 #include <cstdlib>
 
-#include "engine/scene/Scenes.h"
-#include "playtest/Console.h"
+#include <fmt/core.h>
+
 #include "playtest/ContentCheck.h"
+#include "playtest/Playtest.h"
 
 namespace minnow {
 namespace {
 
-bool Watch(const Options& options) {
-    Console console(options);
-    console.PowerOn();
-    if (!options.scene.empty()) {
-        console.world().scenes().LoadNow(options.scene);
-    }
-    while (console.seconds() < options.goalCount) {
-        console.Step();
-    }
-    console.Photograph("end");
-    return console.errors() == 0;
+bool Play(const Options& options) {
+    const Report report = RunPlaytest(options);
+    fmt::print("{}\n", report.ToJson());
+    return report.passed();
 }
 
 }  // namespace
@@ -33,7 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return (options.check ? CheckContent(options) : Watch(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        return (options.check ? CheckContent(options) : Play(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;

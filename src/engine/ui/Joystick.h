@@ -15,6 +15,7 @@ public:
     Vector2 direction() const;
     float horizontal() const { return direction().x; }
     float vertical() const { return direction().y; }
+    float range() const { return _range; }
 
     bool catchesTouches() const override { return false; }
 

@@ -10,6 +10,8 @@ class MenuTabPopup final : public Component, public ISceneSingleModuleUser<Popup
 public:
     static void Describe(Fields<MenuTabPopup>& fields);
 
+    const std::string& popupName() const { return _popupName; }
+
 private:
     void OnEnable() override;
 

@@ -44,6 +44,7 @@ public:
 
     float length() const { return _length; }
     void setLength(float length) { _length = length; }
+    float width() const { return _width; }
 
     void Draw(Viewer& viewer) override;
 

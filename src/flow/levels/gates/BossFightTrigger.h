@@ -20,6 +20,7 @@ public:
     static void Describe(Fields<BossFightTrigger>& fields);
 
     CharacterView& boss() const { return *_boss; }
+    bool hasStarted() const { return _showed; }
 
     Ref<PopupStorage> popupStorage;
     TheSignal<> onComplete;  // the bar has been shown

@@ -16,6 +16,8 @@ class JumpPoint final : public Component {
 public:
     static void Describe(Fields<JumpPoint>& fields);
 
+    JumpPoint& opposite() const { return *_oppositeJumpPoint; }
+
     void Jump(PlayerView& player);
 
     Blocker jumpBlocker;  // held by the opposite point, so that a landing is not thrown straight back

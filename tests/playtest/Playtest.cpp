@@ -1,0 +1,104 @@
+#include "playtest/Playtest.h"
+
+#include "engine/scene/Random.h"
+#include "gameplay/combat/CombatCharacter.h"
+#include "gameplay/combat/HealthModule.h"
+#include "playtest/Console.h"
+#include "playtest/Sight.h"
+#include "playtest/bots/Gamer.h"
+#include "playtest/bots/Monkey.h"
+#include "playtest/record/Album.h"
+#include "playtest/record/Scorer.h"
+#include "playtest/record/StallWatch.h"
+
+namespace minnow {
+namespace {
+
+constexpr int kMostLosses = 10;       // in a row
+constexpr double kLongestTry = 1200;  // seconds; beyond that it is eating without getting anywhere
+
+std::unique_ptr<Bot> MakeBot(const Options& options, Console& console) {
+    if (options.style == Options::Style::Monkey) {
+        return std::make_unique<Monkey>(console, options.seed);
+    }
+    return std::make_unique<Gamer>(console.host, options.style == Options::Style::Careful, options.seed);
+}
+
+/// A win counts once the bot has found its way out of the level.
+bool IsReached(const Options& options, const Scorer& scorer, double seconds) {
+    const auto wins = [&](Try::Kind kind) {
+        const auto isWin = [kind](const Try& entry) { return entry.won && entry.kind == kind; };
+        return std::count_if(scorer.tries().begin(), scorer.tries().end() - scorer.isInLevel(), isWin);
+    };
+    switch (options.goal) {
+        case Options::Goal::Tutorial: return wins(Try::Kind::Tutorial) > 0;
+        case Options::Goal::Wins: return wins(Try::Kind::Main) + wins(Try::Kind::Loop) >= options.goalCount;
+        case Options::Goal::Loop: return wins(Try::Kind::Loop) > 0;
+        case Options::Goal::Seconds: break;
+    }
+    return seconds >= options.goalCount;
+}
+
+bool IsHopeless(const Options& options, const Scorer& scorer) {
+    const std::vector<Try>& tries = scorer.tries();
+    if (options.goal == Options::Goal::Seconds || tries.empty()) {
+        return false;
+    }
+    // The tutorial comes first or, with saves that are past it, never.
+    if (options.goal == Options::Goal::Tutorial && tries.back().kind != Try::Kind::Tutorial) {
+        return true;
+    }
+    const auto sinceWin = std::ranges::find(tries.rbegin(), tries.rend(), true, &Try::won) - tries.rbegin();
+    return sinceWin > kMostLosses || tries.back().seconds > kLongestTry;
+}
+
+/// Any difference between two runs soon shows in the dice, or in where the fishes are.
+std::uint64_t Checksum(const Report& report) {
+    std::string state = fmt::format("{} {}", report.ToJson(), RandomStream(Random::stream()).Next());
+    for (const Ref<CombatCharacter>& character : SeeAll<CombatCharacter>()) {
+        const Vector3 place = character->transform().position();
+        state += fmt::format(" {} {} {}", place.x, place.z, character->healthModule().amount());
+    }
+    return std::hash<std::string>()(state);
+}
+
+}  // namespace
+
+Report RunPlaytest(const Options& options) {
+    Console console(options);
+    console.PowerOn();
+    if (!options.scene.empty()) {
+        console.SkipTo(options.scene);
+    }
+
+    const std::unique_ptr<Bot> bot = MakeBot(options, console);
+    Scorer scorer;
+    StallWatch stallWatch(options.style != Options::Style::Monkey);
+    Album album(console);
+    Report report;
+    while (!report.reached && !report.stalled && !IsHopeless(options, scorer)) {
+        bot->Act(console.seconds());
+        console.Step();
+        scorer.Update(console.frameTime());
+        if (!options.shots.empty()) {
+            album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
+        }
+        report.reached = IsReached(options, scorer, console.seconds());
+        report.stalled = stallWatch.HasStalled(console.seconds());
+    }
+    if (!report.reached) {
+        fmt::print("{:.1f} s: {} in {}", console.seconds(), report.stalled ? "stalled" : "gave up",
+                   StallWatch::Describe());
+    }
+
+    report.seconds = console.seconds();
+    report.coins = Coins();
+    report.tries = scorer.tries();
+    report.checksum = Checksum(report);
+    console.Photograph("end");
+    console.PowerOff();
+    report.errors = console.errors();
+    return report;
+}
+
+}  // namespace minnow

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace minnow {
+
+/// Whoever holds the phone during a playtest.
+class Bot {
+public:
+    virtual ~Bot() = default;
+
+    /// Looks at the game and touches the screen, between two frames. `now` is in seconds.
+    virtual void Act(double now) = 0;
+};
+
+}  // namespace minnow

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/Engine.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/ui/Control.h"
+
+namespace minnow {
+
+/// One finger on the screen: a bot's only way to act on the game. Points are pixels from the bottom left.
+class Thumb {
+public:
+    explicit Thumb(HeadlessHost& host, int finger = 0) : _host(host), _finger(finger) {}
+
+    /// Whether a tap on the middle of the control would be answered by it.
+    static bool CanReach(const Control& control);
+
+    void Press(Vector2 point);
+    /// Does nothing while the finger is up.
+    void Drag(Vector2 point);
+    void Lift();
+    void Tap(Vector2 point);
+    /// Holds the stick at a tilt of length 1 or less, taking hold of it first if need be.
+    void Steer(Vector2 tilt);
+
+    bool isDown() const { return _isDown; }
+
+private:
+    void Send(TouchEvent::Phase phase, Vector2 point);
+
+    HeadlessHost& _host;
+    int _finger;
+    bool _isDown = false;
+    Vector2 _point;
+};
+
+}  // namespace minnow

@@ -1,0 +1,35 @@
+#include "playtest/record/Report.h"
+
+#include <fmt/format.h>
+
+namespace minnow {
+namespace {
+
+std::string Seconds(std::optional<double> seconds) {
+    return seconds ? fmt::format("{:.1f}", *seconds) : "null";
+}
+
+std::string JsonOf(const Try& entry) {
+    const std::optional<double> bossSeconds =
+        entry.bossStart ? std::optional(entry.secondsInControl - *entry.bossStart) : std::nullopt;
+    return fmt::format(R"({{"scene": "{}", "stage": {}, "won": {}, "seconds": {:.1f}, "first_kill": {}, )"
+                       R"("offers": {}, "offers_earned": {}, "offer_times": [{:.1f}], "boss_seconds": {}, )"
+                       R"("level": {}, "hits_taken": {}, "lowest_health": {:.2f}}})",
+                       entry.scene, entry.stage, entry.won, entry.seconds, Seconds(entry.firstKill),
+                       entry.offerTimes.size(), entry.offersEarned, fmt::join(entry.offerTimes, ", "),
+                       Seconds(bossSeconds), entry.level, entry.hitsTaken, entry.lowestHealth);
+}
+
+}  // namespace
+
+std::string Report::ToJson() const {
+    std::vector<std::string> entries;
+    for (const Try& entry : tries) {
+        entries.push_back(JsonOf(entry));
+    }
+    return fmt::format(R"({{"reached": {}, "errors": {}, "stalled": {}, "seconds": {:.1f}, "coins": {}, )"
+                       R"("checksum": "{:016x}", "tries": [{}]}})",
+                       reached, errors, stalled, seconds, coins, checksum, fmt::join(entries, ", "));
+}
+
+}  // namespace minnow
