@@ -33,6 +33,7 @@ public:
     const PlayerLevelBuffConfig& GetCurrentLevel() const { return config().GetLevel(level()); }
     const PlayerLevelBuffConfig& GetNextLevel() const { return config().GetLevel(level() + 1); }
     int GetCurrentLevelNum() const { return level(); }
+    /// Empty in a scene that offers no upgrades.
     Ref<BasePopup> GetUpgradesPopup() const;
     /// From a level-up until its offer opens.
     bool isOfferDue() const;
