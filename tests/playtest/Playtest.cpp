@@ -26,6 +26,9 @@ std::unique_ptr<Bot> MakeBot(const Options& options, Console& console) {
 
 /// A win counts once the bot has found its way out of the level.
 bool IsReached(const Options& options, const Scorer& scorer, double seconds) {
+    if (IsLoading() && options.goal != Options::Goal::Seconds) {
+        return false;
+    }
     const auto wins = [&](Try::Kind kind) {
         const auto isWin = [kind](const Try& entry) { return entry.won && entry.kind == kind; };
         return std::count_if(scorer.tries().begin(), scorer.tries().end() - scorer.isInLevel(), isWin);

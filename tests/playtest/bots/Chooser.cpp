@@ -73,12 +73,12 @@ Ref<Component> Chooser::Choose() {
             return answer;
         }
     }
+    if (const Ref<Component> errand = See<MenuTabPopup>() ? ChooseInMenu() : nullptr) {
+        return errand;
+    }
     // A mask either takes any tap or has its middle over what it wants tapped.
     if (const std::vector<Ref<TutorialMask>> masks = ShownMasks(); !masks.empty()) {
         return masks.back();
-    }
-    if (See<MenuTabPopup>()) {
-        return ChooseInMenu();
     }
     return _careful ? ButtonOf<TutorialFishInfoButton>(Scenes::current().sceneStage()) : nullptr;
 }

@@ -10,6 +10,7 @@
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/enemies/CharacterConfig.h"
 #include "gameplay/enemies/CharacterView.h"
+#include "gameplay/pickups/placed/CoinBooster.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/locomotion/WalkerMovement.h"
@@ -23,12 +24,12 @@ constexpr float kNever = std::numeric_limits<float>::infinity();
 // In units of distance, added to that of a quarry.
 constexpr float kLoyalty = -3;
 constexpr float kEagerness = -1000;
-constexpr float kPickupReluctance = 1;
+constexpr float kCoinReluctance = 1;
 constexpr float kPerLevelAbove = 6;  // beyond the first
 constexpr float kPerLevelBelow = 7;
 constexpr float kLastResort = 100;
 
-constexpr float kPickupSight = 6;
+constexpr float kCoinSight = 6;
 constexpr double kPatience = 15;  // seconds of chase without a bite
 
 constexpr double kStuckTime = 2;  // seconds
@@ -102,11 +103,9 @@ void Hunter::ChooseQuarry(const PlayerView& player, double now) {
         }
     }
     if (_careful) {
-        const Layer pickups = Layer::Named("Pickup");
-        for (const Ref<Collider>& collider : SeeAll<Collider>()) {
-            if (collider->enabled() && collider->object().layer() == pickups &&
-                glm::distance(PlaceOf(*collider), _position) < kPickupSight) {
-                consider(collider, kPickupReluctance);
+        for (const Ref<CoinBooster>& coin : SeeAll<CoinBooster>()) {
+            if (!coin->claimed() && glm::distance(PlaceOf(*coin), _position) < kCoinSight) {
+                consider(coin, kCoinReluctance);
             }
         }
     }

@@ -33,7 +33,7 @@ private:
     Vector2 _position;
     Vector2 _tilt;
 
-    Ref<Component> _quarry;  // a fish, a pick-up, or an arena whose boss has yet to appear
+    Ref<Component> _quarry;  // a fish, a coin, or an arena whose boss has yet to appear
     Ref<Component> _givenUp;
     float _quarryHealth = 0;
     double _nextChoice = 0;

@@ -1,5 +1,6 @@
 #include "playtest/bots/Monkey.h"
 
+#include "engine/ui/Joystick.h"
 #include "engine/ui/ScreenSpace.h"
 #include "playtest/Console.h"
 #include "playtest/Sight.h"
@@ -10,6 +11,7 @@ namespace {
 constexpr float kLongestRest = 0.5f;     // seconds between two acts
 constexpr float kFlurryChance = 0.2f;    // that the next act comes in the very next frame
 constexpr float kDisturbChance = 0.01f;  // for each act
+constexpr float kHudChance = 0.05f;      // low, or it would live in the settings and never meet a fish
 constexpr float kNotchHeight = 0.05f;    // as a share of the screen
 
 }  // namespace
@@ -72,8 +74,10 @@ Vector2 Monkey::AnyPoint() {
 }
 
 Vector2 Monkey::AnyControl() {
-    const std::vector<Ref<Control>> controls = SeeAll<Control>();
-    if (controls.empty()) {
+    std::vector<Ref<Control>> controls = SeeAll<Control>();
+    std::erase_if(controls, [](Ref<Control> control) { return !Thumb::CanReach(*control); });
+    const bool isSwimming = See<Joystick>() && !IsPaused();
+    if (controls.empty() || (isSwimming && _random.Value() > kHudChance)) {
         return AnyPoint();
     }
     return ScreenPointOf(controls[_random.Range(0, static_cast<int>(controls.size()))]->transform());

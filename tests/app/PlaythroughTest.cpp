@@ -1,0 +1,161 @@
+#include <set>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/saves/SavePaths.h"
+#include "engine/host/Host.h"
+#include "engine/storage/SaveStore.h"
+#include "playtest/Playtest.h"
+#include "support/TemporaryFolder.h"
+
+namespace minnow {
+namespace {
+
+using Goal = Options::Goal;
+using Style = Options::Style;
+using testing::ElementsAre;
+
+MATCHER(Passed, "") {
+    *result_listener << arg.ToJson();
+    return arg.passed();
+}
+
+/// The coarsest frame rate that the game is meant for, which is the quickest to play through.
+Options Until(Goal goal, int count = 1) {
+    Options options;
+    options.goal = goal;
+    options.goalCount = count;
+    options.fps = 30;
+    return options;
+}
+
+/// The shipped content, and a scene "variant" that is the lagoon with further objects or overrides.
+void CopyContent(const TemporaryFolder& folder, const std::string& lagoonObjects) {
+    copy(ResourceFolder() / "content", folder.path(), std::filesystem::copy_options::recursive);
+    folder.Write("scenes/variant.yaml", "extends: scenes/lagoon\nchildren:\n  " + lagoonObjects);
+}
+
+class PlaythroughAtFrameRate : public testing::TestWithParam<int> {};
+
+TEST_P(PlaythroughAtFrameRate, TheFirstLevelIsWonAndPaid) {
+    Options options = Until(Goal::Wins);
+    options.scene = "lagoon";
+    options.fps = GetParam();
+    const Report report = RunPlaytest(options);
+
+    ASSERT_THAT(report, Passed());
+    EXPECT_GE(report.coins, 1000);
+    EXPECT_GE(report.tries.back().offerTimes.size(), 4U);
+    EXPECT_TRUE(report.tries.back().bossStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlaythroughAtFrameRate, testing::Values(30, 60, 144),
+                         testing::PrintToStringParamName());
+
+class PlaythroughOfTutorial : public testing::TestWithParam<Style> {};
+
+TEST_P(PlaythroughOfTutorial, EndsAtTheFirstTryWithItsCheckpointsInOrder) {
+    for (int seed = 1; seed <= 5; ++seed) {
+        SCOPED_TRACE(seed);
+        const TemporaryFolder saves;
+        Options options = Until(Goal::Tutorial);
+        options.style = GetParam();
+        options.seed = seed;
+        options.saves = saves.path();
+        const Report report = RunPlaytest(options);
+
+        ASSERT_THAT(report, Passed());
+        EXPECT_EQ(report.tries.size(), 1U);
+        auto sent = SaveStore(saves.path())
+                        .File(SavePaths::appAnalyticsFile)
+                        .Read<std::vector<std::string>>("Checkpoint");
+        std::erase_if(sent, [](const std::string& name) { return name.starts_with("Menu"); });
+        EXPECT_THAT(
+            sent, ElementsAre("FirstLaunch", "Tutorial_Start", "FirstTutorialFish_Start",
+                              "FirstTutorialFish_Complete", "SecondTutorialFish_Start",
+                              "SecondTutorialFish_Complete", "BossTutorial_Start", "BossTutorial_Complete"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, PlaythroughOfTutorial, testing::Values(Style::Careful, Style::Careless),
+                         [](const auto& test) {
+                             return test.param == Style::Careful ? "Careful" : "Careless";
+                         });
+
+TEST(Playthrough, EmptySavesLeadThroughEveryStageToALoopWin) {
+    const Report report = RunPlaytest(Until(Goal::Loop));
+
+    ASSERT_THAT(report, Passed());
+    EXPECT_EQ(report.tries.front().kind, Try::Kind::Tutorial);
+    std::set<std::pair<std::string, int>> stagesWon;
+    for (const Try& entry : report.tries) {
+        if (entry.won && entry.kind == Try::Kind::Main) {
+            EXPECT_TRUE(stagesWon.emplace(entry.scene, entry.stage).second)
+                << entry.scene << " came round again";
+            EXPECT_TRUE(entry.stage == 1 || stagesWon.contains({entry.scene, entry.stage - 1}))
+                << entry.scene;
+        }
+    }
+}
+
+TEST(Playthrough, TheSeedDecidesTheGameAndPicturesDoNot) {
+    const TemporaryFolder shots;
+    Options options = Until(Goal::Seconds, 40);
+    options.scene = "lagoon";
+    options.size = {135, 240};
+    const std::uint64_t checksum = RunPlaytest(options).checksum;
+    EXPECT_EQ(RunPlaytest(options).checksum, checksum);
+
+    options.shots = shots.path();
+    EXPECT_EQ(RunPlaytest(options).checksum, checksum);
+    EXPECT_TRUE(exists(shots.path() / "end.png"));
+
+    options.shots.clear();
+    ++options.seed;
+    EXPECT_NE(RunPlaytest(options).checksum, checksum);
+}
+
+TEST(Playthrough, ADefeatPaysAndLeadsToAFreshTry) {
+    const TemporaryFolder content;
+    CopyContent(content,
+                "Killer: {extends: templates/fishes/volt, position: [0, 1, -3], components: {CharacterView: "
+                "{_level: 12}}}");
+    Options options = Until(Goal::Seconds, 90);
+    options.content = content.path();
+    options.scene = "variant";
+    options.style = Style::Careless;
+    const Report report = RunPlaytest(options);
+
+    ASSERT_THAT(report, Passed());
+    ASSERT_GE(report.tries.size(), 2U);
+    EXPECT_TRUE(report.tries[0].died);
+    EXPECT_EQ(report.tries[1].scene, "variant");
+    EXPECT_TRUE(report.tries[1].firstKill);
+    EXPECT_GE(report.coins, 250);
+}
+
+TEST(Playthrough, ALevelWithNothingToEatIsReportedAsAStall) {
+    const TemporaryFolder content;
+    CopyContent(content, "Fishes: {active: false}");
+    Options options = Until(Goal::Wins);
+    options.content = content.path();
+    options.scene = "variant";
+    options.style = Style::Careless;
+    const Report report = RunPlaytest(options);
+
+    EXPECT_TRUE(report.stalled);
+    EXPECT_FALSE(report.passed());
+}
+
+TEST(Playthrough, AMonkeyBreaksNothing) {
+    for (const char* scene : {"", "menu", "lagoon"}) {
+        Options options = Until(Goal::Seconds, 240);
+        options.style = Style::Monkey;
+        options.scene = scene;
+        EXPECT_THAT(RunPlaytest(options), Passed()) << scene;
+    }
+}
+
+}  // namespace
+}  // namespace minnow
