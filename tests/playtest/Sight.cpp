@@ -11,13 +11,13 @@
 namespace minnow {
 
 std::vector<Ref<BasePopup>> OpenPopups() {
-    std::vector<Ref<BasePopup>> popups = SeeAll<BasePopup>();
+    std::vector<Ref<BasePopup>> popups = SeeFixtures<BasePopup>();
     std::erase_if(popups, [](Ref<BasePopup> popup) { return popup->isHidden(); });
     return popups;
 }
 
 std::vector<Ref<TutorialMask>> ShownMasks() {
-    std::vector<Ref<TutorialMask>> masks = SeeAll<TutorialMask>();
+    std::vector<Ref<TutorialMask>> masks = SeeFixtures<TutorialMask>();
     std::erase_if(masks,
                   [](Ref<TutorialMask> mask) { return mask->GetComponent<CanvasGroup>()->alpha() < 1; });
     return masks;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/modules/SceneModulesContainer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
 
@@ -17,10 +18,25 @@ std::vector<Ref<T>> SeeAll() {
     return Scenes::current().sceneStage().GetComponentsInChildren<T>();
 }
 
-/// Empty when there is none.
+/// The same for what is never made during play, at a fraction of the cost: the scene is searched only once.
 template <class T>
-Ref<T> See(bool includeInactive = false) {
-    return Scenes::current().sceneStage().GetComponentInChildren<T>(includeInactive);
+std::vector<Ref<T>> SeeFixtures() {
+    static Ref<SceneModulesContainer> searchedScene;
+    static std::vector<Ref<T>> fixtures;
+    if (!searchedScene) {
+        searchedScene = SceneModulesContainer::instance();
+        fixtures = Scenes::current().sceneStage().GetComponentsInChildren<T>(true);
+    }
+    std::vector<Ref<T>> active = fixtures;
+    std::erase_if(active, [](Ref<T> fixture) { return !fixture || !fixture->object().activeInHierarchy(); });
+    return active;
+}
+
+/// The first such fixture; empty when there is none.
+template <class T>
+Ref<T> See() {
+    const std::vector<Ref<T>> fixtures = SeeFixtures<T>();
+    return fixtures.empty() ? nullptr : fixtures.front();
 }
 
 std::vector<Ref<BasePopup>> OpenPopups();

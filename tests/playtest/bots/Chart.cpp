@@ -18,7 +18,7 @@ Vector2 PlaceOf(const Component& component) {
 void Chart::Survey(const Grid& grid, Vector2 player) {
     _grid = &grid;
     _player = player;
-    _jumpPoints = SeeAll<JumpPoint>();
+    _jumpPoints = SeeFixtures<JumpPoint>();
     _firstJump = {{AreaAt(player), nullptr}};
     for (std::size_t known = 0; std::exchange(known, _firstJump.size()) != _firstJump.size();) {
         for (const Ref<JumpPoint>& jump : _jumpPoints) {

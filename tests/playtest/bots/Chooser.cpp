@@ -7,7 +7,7 @@
 #include "flow/menu/LevelSelectButton.h"
 #include "flow/menu/MenuTabPopup.h"
 #include "flow/talents/DrawTalentButton.h"
-#include "flow/tutorial/TutorialFishInfoButton.h"
+#include "flow/tutorial/FishTutorialPopupTrigger.h"
 #include "flow/tutorial/TutorialMask.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/player/PlayerView.h"
@@ -39,7 +39,7 @@ Ref<Button> ButtonOf(const Object& root) {
 
 /// Empty for a popup that is no page of the menu.
 Ref<MenuTabPopup> TabOf(const BasePopup& page) {
-    for (const Ref<MenuTabPopup>& tab : SeeAll<MenuTabPopup>()) {
+    for (const Ref<MenuTabPopup>& tab : SeeFixtures<MenuTabPopup>()) {
         if (tab->popupName() == page.id()) {
             return tab;
         }
@@ -80,7 +80,8 @@ Ref<Component> Chooser::Choose() {
     if (const std::vector<Ref<TutorialMask>> masks = ShownMasks(); !masks.empty()) {
         return masks.back();
     }
-    return _careful ? ButtonOf<TutorialFishInfoButton>(Scenes::current().sceneStage()) : nullptr;
+    const Ref<FishTutorialPopupTrigger> newFishes = See<FishTutorialPopupTrigger>();
+    return _careful && newFishes ? ButtonOf<Button>(newFishes->object()) : nullptr;
 }
 
 Ref<Component> Chooser::Answer(Ref<BasePopup> popup) const {
@@ -112,10 +113,12 @@ Ref<Component> Chooser::PickCard(const SelectUpgradePopUp& popup) const {
 }
 
 Ref<Component> Chooser::ChooseInMenu() {
-    const Ref<DrawTalentButton> draw = See<DrawTalentButton>(true);
+    const Object& menu = Scenes::current().sceneStage();
+    const Ref<DrawTalentButton> draw = menu.GetComponentInChildren<DrawTalentButton>(true);
     _drawPrice = draw->GetPrice();
-    const Ref<Component> errand =
-        _careful && draw->CanDraw() ? Ref<Component>(draw) : Ref<Component>(See<LevelSelectButton>(true));
+    const Ref<Component> errand = _careful && draw->CanDraw()
+                                      ? Ref<Component>(draw)
+                                      : Ref<Component>(menu.GetComponentInChildren<LevelSelectButton>(true));
     const BasePopup& page = *errand->GetComponentInParent<BasePopup>(true);
     return ButtonOf<Button>(page.isHidden() ? TabOf(page)->object() : errand->object());
 }

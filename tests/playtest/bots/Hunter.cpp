@@ -46,7 +46,7 @@ Vector2 PlaceOf(const Component& component) {
 }
 
 bool AreAllGatesOpen() {
-    return std::ranges::all_of(SeeAll<LevelObstacle>(),
+    return std::ranges::all_of(SeeFixtures<LevelObstacle>(),
                                [](Ref<LevelObstacle> gate) { return gate->isOpening(); });
 }
 
@@ -97,7 +97,7 @@ void Hunter::ChooseQuarry(const PlayerView& player, double now) {
     for (const Ref<CharacterView>& fish : SeeAll<CharacterView>()) {
         consider(fish, Reluctance(fish, player.level(), std::ranges::count(targets, fish) > 0));
     }
-    for (const Ref<BossFightTrigger>& arena : SeeAll<BossFightTrigger>()) {
+    for (const Ref<BossFightTrigger>& arena : SeeFixtures<BossFightTrigger>()) {
         if (!arena->hasStarted() && std::ranges::count(targets, Ref(&arena->boss())) > 0) {
             consider(arena, Reluctance(arena->boss(), player.level(), true) + 2 * kLoyalty);
         }

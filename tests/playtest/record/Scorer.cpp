@@ -74,7 +74,7 @@ void Scorer::Begin(PlayerView& player) {
         popup->onSelect.On(this,
                            [this] { _tries.back().offerTimes.push_back(_tries.back().secondsInControl); });
     }
-    for (const Ref<BossFightTrigger>& arena : SeeAll<BossFightTrigger>()) {
+    for (const Ref<BossFightTrigger>& arena : SeeFixtures<BossFightTrigger>()) {
         arena->onComplete.On(this, [this] { _tries.back().bossStart = _tries.back().secondsInControl; });
     }
 }
