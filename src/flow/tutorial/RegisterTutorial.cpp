@@ -5,6 +5,7 @@
 #include "flow/tutorial/FishTutorialPopup.h"
 #include "flow/tutorial/FishTutorialPopupTrigger.h"
 #include "flow/tutorial/HiddenWhilePaused.h"
+#include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/TutorialMask.h"
 
 namespace minnow {
@@ -12,7 +13,7 @@ namespace minnow {
 void RegisterTutorial(Registry& registry) {
     registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
     registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
-    registry.Add<BossTutorial, HiddenWhilePaused>();
+    registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused>();
 }
 
 }  // namespace minnow

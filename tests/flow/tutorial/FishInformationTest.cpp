@@ -32,7 +32,7 @@ protected:
         return level.Get("Hud").GetComponentsInChildren<TutorialFishInfoButton>();
     }
     Object& InPopup(const std::string& path) const { return level.Get("Popup/Content/Window/" + path); }
-    const std::string& title() const { return InPopup("Title/Label").GetComponent<Text>()->text(); }
+    const std::string& shownName() const { return InPopup("Name").GetComponent<Text>()->text(); }
     FishTutorialPopup& popup() const { return level.First<FishTutorialPopup>(); }
     bool isPaused() const { return level.First<PauseManager>().pauseBlocker.isBlocked(); }
     void Continue() {
@@ -62,17 +62,17 @@ TEST_F(FishInformation, EveryButtonOpensItsOwnFishAlsoOneThatThePoolAddedLater) 
         Bite(fish);
     }
     level.Advance(0.5f);
-    std::vector<std::string> titles;
+    std::vector<std::string> names;
     for (int left = 3; left > 0; --left) {
         ASSERT_EQ(std::ssize(buttons()), left);
         Tap(level, ScreenPointOf(buttons().back()->transform()));
         level.Advance(1);
         EXPECT_TRUE(isPaused());
-        titles.push_back(title());
+        names.push_back(shownName());
         Continue();
         EXPECT_FALSE(isPaused());
     }
-    EXPECT_THAT(titles, testing::UnorderedElementsAre("Sprat", "Zip", "Prickle"));
+    EXPECT_THAT(names, testing::UnorderedElementsAre("Sprat", "Zip", "Prickle"));
     EXPECT_TRUE(buttons().empty());
 }
 
@@ -83,7 +83,7 @@ TEST_F(FishInformation, ThePopupKeepsToOneFishUntilItsLateButtonIsTapped) {
     trigger.Trigger(boss);
     EXPECT_FALSE(trigger.NeedToTutorial(boss));
     EXPECT_FALSE(popup().TryShow(sprat));
-    EXPECT_EQ(title(), "King Gulp");
+    EXPECT_EQ(shownName(), "King Gulp");
     EXPECT_TRUE(InPopup("Boss").activeSelf());
 
     Continue();
@@ -106,7 +106,7 @@ Lair:
     EXPECT_TRUE(isPaused() && popup().isHidden());
     ASSERT_TRUE(level.AdvanceUntil([&] { return !popup().isHidden(); }));
     EXPECT_EQ(InPopup("Pond/Portrait").GetComponent<Image>()->color(), kBlack);
-    EXPECT_FALSE(InPopup("Title/Label").activeSelf());
+    EXPECT_FALSE(InPopup("Name").activeSelf());
     level.Advance(1);
     Continue();
     EXPECT_FALSE(isPaused() || level.Get("Lair/Shot").activeSelf());

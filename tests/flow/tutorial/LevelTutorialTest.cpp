@@ -1,0 +1,128 @@
+#include "flow/tutorial/LevelTutorial.h"
+
+#include "engine/navigation/Agent.h"
+#include "engine/ui/Text.h"
+#include "flow/levels/progress/LevelManager.h"
+#include "flow/tutorial/Newcomer.h"
+#include "gameplay/combat/HealthModule.h"
+#include "gameplay/player/bite/PlayerEatModule.h"
+#include "gameplay/player/growth/PlayerLevelModule.h"
+#include "services/pause/PauseManager.h"
+
+namespace minnow {
+namespace {
+
+const std::array kGroup{"Second", "Third", "Fourth", "Fifth"};
+
+std::vector<std::string> SentCheckpoints() {
+    auto sent = Saves().File(SavePaths::appAnalyticsFile).Read<std::vector<std::string>>(BaseAnalytics::CheckpointSaveKey);
+    std::erase(sent, "FirstLaunch");
+    return sent;
+}
+
+bool IsPaused(const Newcomer& game) {
+    return game.First<PauseManager>().pauseBlocker.isBlocked();
+}
+
+bool PlayUntilActive(Newcomer& game, const char* path) {
+    return game.PlayUntil([&] { return game.Get(path).activeSelf(); });
+}
+
+TEST(LevelTutorial, ANewcomerGoesThroughEveryStepAndWins) {
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        Newcomer game(seed);
+        int offers = 0;
+        game.upgrades().showStarted.On(&game.player(), [&] { ++offers; });
+
+        ASSERT_TRUE(PlayUntilActive(game, "Cast/Chomper"));
+        EXPECT_EQ(offers, 1);
+        EXPECT_FALSE(game.Get("Hud/Safe/MoveHint").activeSelf());
+        EXPECT_FALSE(game.First<LevelObstacle>().isOpening() || LevelTutorial::completed().value());
+
+        ASSERT_TRUE(game.PlayUntil([&] { return game.First<LevelCondition>().completed(); }));
+        EXPECT_THAT(SentCheckpoints(),
+                    testing::ElementsAre("Tutorial_Start", "FirstTutorialFish_Start", "FirstTutorialFish_Complete",
+                                         "SecondTutorialFish_Start", "SecondTutorialFish_Complete",
+                                         "BossTutorial_Start", "BossTutorial_Complete"));
+        EXPECT_TRUE(LevelTutorial::completed().value());
+        EXPECT_TRUE(LevelManager::instance()->completedLevels().value().empty());
+    }
+}
+
+TEST(LevelTutorial, APresentedFishWaitsInTheSpotlightUntilAMomentAfterTheTap) {
+    Newcomer game;
+    ASSERT_TRUE(PlayUntilActive(game, "Prey"));
+    const Transform& sprat = game.fish("First").transform();
+    const Vector3 place = sprat.position();
+    game.Advance(20);
+    EXPECT_EQ(game.mask()->label().text(), "Hunt these fishes!");
+    EXPECT_EQ(sprat.position(), place);
+    EXPECT_LT(glm::distance(ScreenPointOf(sprat), ScreenPointOf(game.Get("Prey/Spotlight").transform())), 10);
+
+    Tap(game, Vector2(100, 100));
+    game.Advance(1);
+    EXPECT_TRUE(IsPaused(game) && !game.mask());
+    game.Advance(0.2f);
+    EXPECT_FALSE(IsPaused(game));
+    EXPECT_TRUE(sprat.GetComponent<Agent>()->enabled());
+}
+
+TEST(LevelTutorial, SurvivesAFirstFishThatIsEatenBeforeItIsPresented) {
+    Newcomer game;
+    ASSERT_TRUE(game.PlayUntil([&] { return game.Get("Greeting").activeSelf(); }));
+    ASSERT_TRUE(game.PlayUntil([&] { return !game.mask(); }));
+    game.fish("First").DealPureDamage(1000);
+    game.player().modules().GetModule<PlayerEatModule>()->Kill(game.fish("First"));
+    EXPECT_TRUE(game.fish("Second").object().activeSelf());
+    EXPECT_TRUE(PlayUntilActive(game, "Prey"));
+    EXPECT_TRUE(game.PlayUntil([&] { return game.First<LevelCondition>().completed(); }));
+}
+
+TEST(LevelTutorial, CannotBeLost) {
+    Newcomer game;
+    ASSERT_TRUE(PlayUntilActive(game, "Cast/Second"));
+    for (int blow = 0; blow < 100; ++blow) {
+        game.player().DealPureDamage(1000);
+    }
+    EXPECT_FALSE(game.player().isDead());
+}
+
+TEST(LevelTutorial, GoesOnWhenTheGroupEarnsNoUpgrade) {
+    for (const bool eaten : {true, false}) {
+        SCOPED_TRACE(eaten ? "eaten for too little" : "killed and left");
+        Newcomer game;
+        game.player().levelModule().xpModifier.AddModifier(&game.player(), FloatModifier(0.5f, NumericAction::Multiply));
+        ASSERT_TRUE(PlayUntilActive(game, "Cast/Second"));
+        if (!eaten) {
+            for (const char* name : kGroup) {
+                game.fish(name).DealPureDamage(1000);
+            }
+        }
+        EXPECT_TRUE(PlayUntilActive(game, "Cast/Chomper"));
+        EXPECT_EQ(game.player().level(), 1);
+    }
+}
+
+TEST(LevelTutorial, WaitsForAnUpgradeThatIsDueOrOpen) {
+    Newcomer game;
+    ASSERT_TRUE(game.PlayUntil([&] { return game.player().level() == 2; }));
+    EXPECT_FALSE(game.AdvanceUntil([&] { return game.Get("Cast/Chomper").activeSelf(); }, 20));
+    EXPECT_FALSE(game.upgrades().isHidden());
+}
+
+TEST(LevelTutorial, NoFishAppearsBehindTheGate) {
+    for (int seed = 1; seed <= 4; ++seed) {
+        Newcomer game(seed);
+        ASSERT_TRUE(PlayUntilActive(game, "Prey"));
+        const Vector3 gate = game.First<LevelObstacle>().transform().position();
+        game.player().transform().setPosition(gate + Vector3(0, 1, -1.2f));
+        game.fish("First").DealPureDamage(1000);
+        for (const char* name : kGroup) {
+            EXPECT_LT(game.fish(name).transform().position().z, gate.z) << name << ", seed " << seed;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace minnow
