@@ -49,7 +49,8 @@ private:
     void BossStep();
 
     /// Stops the game with the camera on `target`, until the mask is tapped away.
-    void Present(CharacterView& target, TutorialMask& mask, const std::string& message, const std::string& name);
+    void Present(CharacterView& target, TutorialMask& mask, const std::string& message,
+                 const std::string& name);
     void SpawnNearPlayer(CharacterView& fish) const;
     /// The farthest of a few random places near the player that it can swim to.
     Vector3 GetFishSpawnPosition() const;

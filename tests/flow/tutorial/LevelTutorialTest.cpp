@@ -1,12 +1,12 @@
-#include "flow/tutorial/LevelTutorial.h"
-
+#include "engine/camera/Camera.h"
 #include "engine/navigation/Agent.h"
 #include "engine/ui/Text.h"
-#include "flow/levels/progress/LevelManager.h"
+#include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/Newcomer.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
+#include "services/analytics/BaseAnalytics.h"
 #include "services/pause/PauseManager.h"
 
 namespace minnow {
@@ -15,7 +15,9 @@ namespace {
 const std::array kGroup{"Second", "Third", "Fourth", "Fifth"};
 
 std::vector<std::string> SentCheckpoints() {
-    auto sent = Saves().File(SavePaths::appAnalyticsFile).Read<std::vector<std::string>>(BaseAnalytics::CheckpointSaveKey);
+    auto sent = Saves()
+                    .File(SavePaths::appAnalyticsFile)
+                    .Read<std::vector<std::string>>(BaseAnalytics::CheckpointSaveKey);
     std::erase(sent, "FirstLaunch");
     return sent;
 }
@@ -41,12 +43,13 @@ TEST(LevelTutorial, ANewcomerGoesThroughEveryStepAndWins) {
         EXPECT_FALSE(game.First<LevelObstacle>().isOpening() || LevelTutorial::completed().value());
 
         ASSERT_TRUE(game.PlayUntil([&] { return game.First<LevelCondition>().completed(); }));
-        EXPECT_THAT(SentCheckpoints(),
-                    testing::ElementsAre("Tutorial_Start", "FirstTutorialFish_Start", "FirstTutorialFish_Complete",
-                                         "SecondTutorialFish_Start", "SecondTutorialFish_Complete",
-                                         "BossTutorial_Start", "BossTutorial_Complete"));
+        EXPECT_THAT(
+            SentCheckpoints(),
+            testing::ElementsAre("Tutorial_Start", "FirstTutorialFish_Start", "FirstTutorialFish_Complete",
+                                 "SecondTutorialFish_Start", "SecondTutorialFish_Complete",
+                                 "BossTutorial_Start", "BossTutorial_Complete"));
         EXPECT_TRUE(LevelTutorial::completed().value());
-        EXPECT_TRUE(LevelManager::instance()->completedLevels().value().empty());
+        EXPECT_TRUE(game.levels().completedLevels().value().empty());
     }
 }
 
@@ -58,7 +61,9 @@ TEST(LevelTutorial, APresentedFishWaitsInTheSpotlightUntilAMomentAfterTheTap) {
     game.Advance(20);
     EXPECT_EQ(game.mask()->label().text(), "Hunt these fishes!");
     EXPECT_EQ(sprat.position(), place);
-    EXPECT_LT(glm::distance(ScreenPointOf(sprat), ScreenPointOf(game.Get("Prey/Spotlight").transform())), 10);
+    EXPECT_LT(glm::distance(Vector2(Camera::main()->WorldToScreenPoint(place)),
+                            ScreenPointOf(game.Get("Prey/Spotlight").transform())),
+              10);
 
     Tap(game, Vector2(100, 100));
     game.Advance(1);
@@ -92,7 +97,8 @@ TEST(LevelTutorial, GoesOnWhenTheGroupEarnsNoUpgrade) {
     for (const bool eaten : {true, false}) {
         SCOPED_TRACE(eaten ? "eaten for too little" : "killed and left");
         Newcomer game;
-        game.player().levelModule().xpModifier.AddModifier(&game.player(), FloatModifier(0.5f, NumericAction::Multiply));
+        game.player().levelModule().xpModifier.AddModifier(&game.player(),
+                                                           FloatModifier(0.5f, NumericAction::Multiply));
         ASSERT_TRUE(PlayUntilActive(game, "Cast/Second"));
         if (!eaten) {
             for (const char* name : kGroup) {

@@ -1,38 +1,35 @@
 #pragma once
 
-#include "app/GameRegistry.h"
 #include "engine/scene/Time.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/gates/LevelObstacle.h"
 #include "flow/tutorial/TutorialMask.h"
-#include "gameplay/enemies/CharacterView.h"
-#include "gameplay/player/PlayerView.h"
 #include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
-#include "services/analytics/BaseAnalytics.h"
 #include "support/Finger.h"
+#include "support/TestGame.h"
 
 namespace minnow {
 
 /// The shipped game on its first launch, played with one thumb by somebody who never dodges.
-class Newcomer : public TestWorld {
+class Newcomer : public TestGame {
 public:
     /// Starts the game, and waits for the tutorial.
-    explicit Newcomer(std::uint64_t runSeed = 1) : TestWorld(GameRegistry()) {
+    explicit Newcomer(std::uint64_t runSeed = 1) {
         seed = runSeed;
-        Restart();
-        Scenes::current().LoadNow("startup");
-        EXPECT_TRUE(AdvanceUntil([] { return Scenes::current().activeName() == "tutorial"; }, 20));
+        Relaunch();
+        EXPECT_TRUE(AdvanceUntil([this] { return scene() == "tutorial"; }, 20));
         for (const Ref<CharacterView>& member : Get("Cast").GetComponentsInChildren<CharacterView>(true)) {
             _cast[member->object().name()] = member;
         }
     }
 
-    PlayerView& player() const { return First<PlayerView>(); }
     /// One of the scene's cast, wherever it is by now: a swallowed fish hangs in the player's mouth.
     CharacterView& fish(const std::string& name) const { return *_cast.at(name); }
     SelectUpgradePopUp& upgrades() const { return First<SelectUpgradePopUp>(); }
     /// The one on screen, if any.
-    Ref<TutorialMask> mask() const { return Scenes::current().sceneStage().GetComponentInChildren<TutorialMask>(); }
+    Ref<TutorialMask> mask() const {
+        return Scenes::current().sceneStage().GetComponentInChildren<TutorialMask>();
+    }
 
     /// Reads and taps what is put before it, and otherwise hunts, until `done` holds. False if it never does.
     bool PlayUntil(const std::function<bool()>& done, float maxSeconds = 180) {
@@ -58,7 +55,8 @@ public:
         }
         const Vector3 way = place - player().transform().position();
         const float angle = std::atan2(way.z, way.x);
-        host.Send(TouchEvent{TouchEvent::Phase::Moved, 0, screenCenter() + 45.0f * Vector2(std::cos(angle), std::sin(angle))});
+        host.Send(TouchEvent{TouchEvent::Phase::Moved, 0,
+                             screenCenter() + 45.0f * Vector2(std::cos(angle), std::sin(angle))});
         Advance(0.1f);
     }
 
