@@ -1,8 +1,40 @@
 #include "gameplay/enemies/CharacterCollection.h"
 
+#include "core/modules/IModuleUser.h"
 #include "gameplay/enemies/CharacterView.h"
 
 namespace minnow {
+namespace {
+
+bool NeedsInjection(Component& part) {
+    for (const ClassInfo* table = &part.classInfo(); table; table = table->base) {
+        if (!table->injectMethods.empty()) {
+            return true;
+        }
+    }
+    return !part.classInfo().Sockets(part, Field::Role::Inject).empty();
+}
+
+/// A pool has the scene serve a fish while it is inactive, which reaches only its root, and injects nothing.
+std::string WhatAPoolCannotServe(const CharacterView& fish) {
+    for (const Ref<Component>& part : fish.GetComponentsInChildren<Component>(true)) {
+        const ClassInfo& info = part->classInfo();
+        const bool usesScene = part.As<ISceneModulesUser>() || part.As<IModuleUser<ISceneModule>>() ||
+                               !info.Sockets(*part, Field::Role::Bind).empty();
+        if (usesScene && &part->object() != &fish.object()) {
+            return fmt::format(
+                "the {} on {} uses the scene's modules; on a pooled fish it must be on the root", info.name,
+                part->object().path());
+        }
+        if (NeedsInjection(*part)) {
+            return fmt::format("the {} on {} needs injection, which a pooled fish does not get", info.name,
+                               part->object().path());
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 /// A kind of fish at one level.
 struct CharacterCollection::Variant {
@@ -18,6 +50,7 @@ struct CharacterCollection::Variant {
 void CharacterCollection::Entry::Describe(Fields<Entry>& fields) {
     fields.Data("level", &Entry::level).AtLeast(1);
     fields.Data("kind", &Entry::kind);
+    fields.Check([](const Entry& entry) { return WhatAPoolCannotServe(*entry.kind->view); });
 }
 
 void CharacterCollection::Describe(Fields<CharacterCollection>& fields) {

@@ -1,5 +1,6 @@
 #include "gameplay/enemies/CharacterView.h"
 
+#include "core/modules/MonoModulesContainer.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/enemies/CharacterConfig.h"
 #include "gameplay/enemies/CharacterOutline.h"
@@ -17,6 +18,9 @@ void CharacterView::Describe(Fields<CharacterView>& fields) {
     fields.Data("_config", &CharacterView::_config);
     fields.Data("_movementModule", &CharacterView::_movementModule);
     fields.Data("_autoMovement", &CharacterView::_autoMovement);
+    fields.Requires<LocalModulesContainer>();
+    fields.Check([](const CharacterView& fish) { return fish.team() == CombatTeam::Enemy; },
+                 "expected _combatTeam: Enemy, or summons would not bite it");
 }
 
 void CharacterView::Initialize() {

@@ -32,9 +32,11 @@ public:
 
     TheSignal<Ref<BoosterItem>> onClaim;
 
+protected:
+    void OnDisable() override { _claimed = true; }
+
 private:
     void OnEnable() override { _claimed = false; }
-    void OnDisable() override { _claimed = true; }
     void OnContactEnter(Collider& other) final;
 
     Executor _executor;

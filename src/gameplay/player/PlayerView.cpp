@@ -2,6 +2,8 @@
 
 #include "core/modules/SceneModulesContainer.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "gameplay/player/PlayerTarget.h"
 #include "gameplay/player/ViewModelsContainer.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
 #include "gameplay/player/growth/PlayerLevelsConfig.h"
@@ -16,6 +18,10 @@ void PlayerView::Describe(Fields<PlayerView>& fields) {
     fields.Data("_movement", &PlayerView::_movement);
     fields.Data("_levelsConfig", &PlayerView::_levelsConfig);
     fields.Data("_animatorLinker", &PlayerView::_animatorLinker);
+    fields.Requires<LocalModulesContainer>();
+    // Zones look for the character on the collider that they touch, and triggers and pick-ups for the target.
+    fields.Requires<CapsuleCollider>();
+    fields.Requires<PlayerTarget>();
 }
 
 void PlayerView::OnCreate() {

@@ -12,7 +12,7 @@ public:
     static void Describe(Fields<FlyInSpawnConfig>& fields) {
         fields.Data("spawnScale", &FlyInSpawnConfig::spawnScale);
         fields.Data("normalScale", &FlyInSpawnConfig::normalScale);
-        fields.Data("maxViewsCount", &FlyInSpawnConfig::maxViewsCount).AtLeast(0);
+        fields.Data("maxViewsCount", &FlyInSpawnConfig::maxViewsCount).Required().AtLeast(0);
         fields.Data("spawnDelay", &FlyInSpawnConfig::spawnDelay).AtLeast(0);
         fields.Data("startMoveDelay", &FlyInSpawnConfig::startMoveDelay).AtLeast(0);
         fields.Data("spawnZoomDuration", &FlyInSpawnConfig::spawnZoomDuration).AtLeast(0);

@@ -1,8 +1,10 @@
 #include "engine/physics/Walls.h"
+#include "gameplay/combat/DamageReturnModule.h"
 #include "gameplay/enemies/EntitiesWorldBuffs.h"
 #include "gameplay/enemies/StillFish.h"
 #include "gameplay/enemies/attacks/PreparedAttack.h"
 #include "gameplay/enemies/triggers/CharacterAttackTrigger.h"
+#include "services/pause/PauseManager.h"
 
 namespace minnow {
 namespace {
@@ -92,6 +94,37 @@ TEST(Attacks, AChargeStopsAtRock) {
     level.Own<CharacterAttack>().Attack(level.player());
     level.Advance(3);
     EXPECT_NEAR(level.fish().transform().position().x, 3.4f, 0.5f);
+}
+
+TEST(Attacks, OneWhoseFishDiesOfReturnedDamageEndsCleanly) {
+    for (const char* attack : {"shock", "charge"}) {
+        SCOPED_TRACE(attack);
+        StillFish level(Shipped(attack));
+        level.player().transform().setPosition({3.4f, 1, 0});
+        level.Part<DamageReturnModule>().returnDamage.SetStartValue(1000);
+        const auto& completed = level.Record(level.Own<CharacterAttack>().onAttackComplete);
+        const auto& hits = level.Record(level.player().damageModule().onTryToApplyDamage);
+        level.Own<CharacterAttack>().Attack(level.player());
+        level.Advance(5);
+        EXPECT_TRUE(level.fish().isDead());
+        EXPECT_THAT(hits, SizeIs(1));
+        EXPECT_THAT(completed, SizeIs(1));
+    }
+}
+
+TEST(Attacks, AStalkerGivesUpInTheEndButCountsNoPause) {
+    TestLevel level(
+        "Slink: {extends: templates/fishes/slink, position: [6, 1, 0], components: {Agent: {speed: 0}}}");
+    const Object& zone = level.Get("Slink/Size/Attacks/Ambush/Zone");
+    ASSERT_TRUE(zone.activeSelf());
+    level.First<PauseManager>().Pause("popup");
+    level.Advance(6);
+    level.First<PauseManager>().Continue("popup");
+    level.Advance(4.5f);
+    EXPECT_TRUE(zone.activeSelf());
+    level.Advance(1);
+    EXPECT_FALSE(zone.activeSelf());
+    EXPECT_FALSE(level.Get<CharacterView>("Slink").movement().speed().Modified());
 }
 
 TEST(Attacks, ABossThatIsSwitchedOffDropsItsNextAttack) {

@@ -6,6 +6,7 @@
 #include "gameplay/enemies/FishNavigator.h"
 #include "gameplay/enemies/StillFish.h"
 #include "gameplay/enemies/behaviours/DamagePlayerModule.h"
+#include "gameplay/enemies/navigation/JumpPoint.h"
 #include "gameplay/player/locomotion/JumpModule.h"
 #include "services/pause/PauseManager.h"
 
@@ -76,6 +77,18 @@ TEST(Fish, HoweverItDiesItVanishesAndIsReportedOnce) {
         EXPECT_THAT(reports, testing::SizeIs(1));
         EXPECT_EQ(level.Part<PlayerLevelModule>().currentAmount() > 0, swallowed);
     }
+}
+
+TEST(Fish, ItStopsSteeringAsItDies) {
+    TestLevel level;
+    CharacterView& fish = Hatch(level, 1, {20, 1, 0});
+    fish.movement().FollowTarget(level.player().transform());
+    level.Advance(0.5f);
+    const Vector3 position = fish.transform().position();
+    ASSERT_LT(position.x, 20);
+    fish.DealPureDamage(100);
+    level.Advance(0.6f);
+    EXPECT_EQ(fish.transform().position(), position);
 }
 
 TEST(Fish, ItsViewGoesWithItsLifeAndItsParticlesPlayWhenItIsEaten) {
@@ -158,6 +171,17 @@ Vents:
     ASSERT_TRUE(level.AdvanceUntil([&] { return jump.isJumping(); }, 3));
     ASSERT_TRUE(level.AdvanceUntil([&] { return !jump.isJumping(); }));
     EXPECT_NEAR(player.position().z, 1.4f, 0.2f);
+}
+
+TEST(FishNavigation, AJumpPointThatIsEnteredInMidJumpHoldsNobody) {
+    TestLevel level("Vents: {extends: templates/levels/jump_points, position: [20, 0, 0]}");
+    auto& vent = level.Get<JumpPoint>("Vents/Near");
+    level.Part<JumpModule>().Jump(level.Get("Start/Point").transform());
+    vent.Jump(level.player());
+    level.Advance(3);
+    EXPECT_FALSE(vent.opposite().jumpBlocker.isBlocked());
+    vent.Jump(level.player());
+    EXPECT_TRUE(level.Part<JumpModule>().isJumping());
 }
 
 }  // namespace

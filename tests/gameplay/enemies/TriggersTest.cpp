@@ -1,3 +1,4 @@
+#include "engine/graphics/shapes/Disc.h"
 #include "gameplay/enemies/EntitiesWorldBuffs.h"
 #include "gameplay/enemies/StillFish.h"
 #include "gameplay/enemies/triggers/CharacterAttackTrigger.h"
@@ -44,6 +45,17 @@ TEST(Triggers, DistancePulsesAtTheStagesRangeAndLosesTimeWhileBlocked) {
     trigger.blocker().Remove("test");
     level.Advance(2);
     EXPECT_THAT(fired, At({1, 3, 9}));
+}
+
+TEST(Triggers, AnArcFollowsTheCooldownAndIsFullWhenThereIsNone) {
+    for (const auto& [cooldown, angle] : {std::pair(2.5f, 1.0f), std::pair(0.0f, 4.0f)}) {
+        StillFish level(fmt::format(R"(components: {{
+            PlayerToDistanceTrigger: {{_distanceToTrigger: 9, _cooldown: {}}}, Disc: {{}},
+            TimeProgressDiscAngle: {{_disc: ., _subDuration: {}, _angleRange: [0, 4]}}}})",
+                                    cooldown, cooldown / 5));
+        level.Advance(1);
+        EXPECT_NEAR(level.Get<Disc>("Fish/Size/Attacks").endAngle(), angle, 0.15f);
+    }
 }
 
 TEST(Triggers, AColliderRepeatsWhileThePlayerStaysAndCalmsAfterItLeaves) {

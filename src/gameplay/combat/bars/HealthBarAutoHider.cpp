@@ -6,6 +6,11 @@
 #include "gameplay/combat/bars/HealthBarBase.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kFadeDuration = 0.35f;  // seconds
+
+}  // namespace
 
 void HealthBarAutoHider::Describe(Fields<HealthBarAutoHider>& fields) {
     fields.Requires<HealthBarBase>();
@@ -38,7 +43,7 @@ void HealthBarAutoHider::OnChange() {
 void HealthBarAutoHider::FadeTo(float alpha) {
     _fade.Kill();
     if (_hideGroup) {
-        _fade = TweenFade(this, *_hideGroup, alpha, 0.35f);
+        _fade = TweenFade(this, *_hideGroup, alpha, kFadeDuration);
     }
 }
 

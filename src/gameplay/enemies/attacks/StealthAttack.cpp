@@ -1,5 +1,6 @@
 #include "gameplay/enemies/attacks/StealthAttack.h"
 
+#include "core/extensions/VectorExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"
@@ -82,7 +83,8 @@ Routine StealthAttack::Hunt(Ref<BaseCombatCharacter> target) {
 Routine StealthAttack::StrikeAndFlee(Ref<BaseCombatCharacter> target) {
     HoldStill();
     onAttack.Dispatch(target);
-    _turn = TweenLookAt(this, character().transform(), player().transform().position(), _damageDelay);
+    Transform& fish = character().transform();
+    _turn = TweenLookAt(this, fish, WithY(player().transform().position(), fish.position().y), _damageDelay);
     co_await WaitSeconds(_damageDelay);
 
     _damageZone->object().SetActive(false);

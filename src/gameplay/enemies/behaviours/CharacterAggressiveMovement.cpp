@@ -1,6 +1,6 @@
 #include "gameplay/enemies/behaviours/CharacterAggressiveMovement.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "engine/scene/Random.h"
 #include "gameplay/combat/DamageModule.h"
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/behaviours/AngryView.h"
@@ -22,7 +22,7 @@ void CharacterAggressiveMovement::OnEat(const DamageInfo& bite) {
     if (player().modules().GetModule<PlayerEatModule>()->CanDealDamage(character()) ||
         !modules().GetModule<DamagePlayerModule>()->CanAttack() ||
         !IsWithin(*bite.damageReceiver, _aggressiveRange) ||
-        _chance < static_cast<float>(RandomOf(Vector2Int(0, 99)))) {
+        _chance < static_cast<float>(Random::Range(0, 100))) {
         return;
     }
     ApplyModifiers();

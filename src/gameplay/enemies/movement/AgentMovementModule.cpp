@@ -7,6 +7,12 @@ namespace minnow {
 
 void AgentMovementModule::Describe(Fields<AgentMovementModule>& fields) {
     fields.Data("_targetValidateDelay", &AgentMovementModule::_targetValidateDelay).Above(0);
+    fields.Check(
+        [](const AgentMovementModule& module) {
+            return module.GetComponentInParent<Agent>(true) &&
+                   module.GetComponentInParent<AgentAvoidance>(true);
+        },
+        "needs an Agent and an AgentAvoidance on its object or above it");
 }
 
 Agent& AgentMovementModule::agent() const {

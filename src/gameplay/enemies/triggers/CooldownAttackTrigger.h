@@ -11,6 +11,7 @@ public:
 
 private:
     void OnEnable() override { StartTimer(); }
+    /// Unlike the other kinds, it keeps its stand.
     void OnDisable() override {}
     void StartTimer();
 

@@ -27,6 +27,7 @@ void PredefinedBooster::OnEnable() {
 }
 
 void PredefinedBooster::OnDisable() {
+    BoosterItem::OnDisable();
     // Or its claim's effects would play again when it is next switched on.
     _boosterGraphics->Ready();
 }

@@ -11,6 +11,11 @@
 #include "services/messages/MessagePresenter.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kFailMessageDuration = 1.5f;  // seconds
+
+}  // namespace
 
 void PlayerEatAnimation::Describe(Fields<PlayerEatAnimation>& fields) {
     fields.Extends<EatAnimation>();
@@ -33,7 +38,7 @@ void PlayerEatAnimation::OnFailAttack(BaseCombatCharacter& target) {
                             ->GetMessageView(target.transform().position() + config().messageDelta)
                             .SetMessage(config().failAttackMessage)
                             .SetIcon(nullptr)
-                            .SetDuration(1.5f);
+                            .SetDuration(kFailMessageDuration);
     _messageViewModel->onHide.Once(this, [this] { _messageViewModel = nullptr; });
 }
 

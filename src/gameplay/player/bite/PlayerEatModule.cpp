@@ -1,5 +1,6 @@
 #include "gameplay/player/bite/PlayerEatModule.h"
 
+#include "engine/physics/SphereCollider.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/EatConfig.h"
 #include "gameplay/player/growth/PlayerAttackConfig.h"
@@ -17,6 +18,7 @@ void PlayerEatModule::Describe(Fields<PlayerEatModule>& fields) {
     fields.Extends<EatModule>();
     fields.Data("_playerAttackConfig", &PlayerEatModule::_playerAttackConfig);
     fields.Data("_eatConfig", &PlayerEatModule::_eatConfig);
+    fields.Requires<SphereCollider>();
 }
 
 void PlayerEatModule::OnCreate() {

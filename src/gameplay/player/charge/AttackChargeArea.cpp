@@ -18,6 +18,7 @@ void AttackChargeArea::Describe(Fields<AttackChargeArea>& fields) {
     fields.Data("_eatModule", &AttackChargeArea::_eatModule);
     fields.Data("_attackSpeed", &AttackChargeArea::attackSpeed).Required();
     fields.Data("_unchargeSpeed", &AttackChargeArea::_unchargeSpeed).AtLeast(0);
+    fields.Requires<Collider>();
 }
 
 void AttackChargeArea::OnContactEnter(Collider& other) {

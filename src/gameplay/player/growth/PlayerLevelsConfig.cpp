@@ -16,8 +16,12 @@ void PlayerLevelBuffConfig::Describe(Fields<PlayerLevelBuffConfig>& fields) {
 
 void PlayerLevelsConfig::Describe(Fields<PlayerLevelsConfig>& fields) {
     fields.Data("_levels", &PlayerLevelsConfig::_levels).NotEmpty();
-    fields.Check([](const PlayerLevelsConfig& table) { return table.GetCameraDistance(1) > 0; },
-                 "expected a cameraDistance above 0 in the first row");
+    // Fishes and badges grow by their share of the first row.
+    fields.Check(
+        [](const PlayerLevelsConfig& table) {
+            return table.GetCameraDistance(1) > 0 && table.GetScale(1) > 0;
+        },
+        "expected a cameraDistance and a scaleDelta above 0 in the first row");
 }
 
 const PlayerLevelBuffConfig& PlayerLevelsConfig::GetLevel(int level) const {

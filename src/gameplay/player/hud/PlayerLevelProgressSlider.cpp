@@ -7,6 +7,11 @@
 #include "gameplay/player/growth/PlayerLevelModule.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kGlideDuration = 0.25f;  // seconds
+
+}  // namespace
 
 void PlayerLevelProgressSlider::Describe(Fields<PlayerLevelProgressSlider>& fields) {
     fields.Extends<InjectableMono>();
@@ -34,7 +39,7 @@ void PlayerLevelProgressSlider::Refresh() {
     const float share =
         static_cast<float>(levels.currentAmount()) / static_cast<float>(levels.currentTarget());
     _sliderTween.Kill();
-    _sliderTween = TweenValue(this, *_slider, share, 0.25f);
+    _sliderTween = TweenValue(this, *_slider, share, kGlideDuration);
 }
 
 }  // namespace minnow

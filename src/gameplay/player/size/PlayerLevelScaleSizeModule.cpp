@@ -5,6 +5,11 @@
 #include "gameplay/player/PlayerView.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kGrowthDuration = 0.35f;  // seconds
+
+}  // namespace
 
 void PlayerLevelScaleSizeModule::Describe(Fields<PlayerLevelScaleSizeModule>& fields) {
     fields.Data("_scaleModel", &PlayerLevelScaleSizeModule::_scaleModel);
@@ -17,7 +22,7 @@ void PlayerLevelScaleSizeModule::InitStartSize() {
 
 void PlayerLevelScaleSizeModule::UpdateSize() {
     KillTweens(this);
-    TweenScale(this, *_scaleModel, size.Calculate(1) * _playerScaleMultiplier, 0.35f).SetTag(this);
+    TweenScale(this, *_scaleModel, size.Calculate(1) * _playerScaleMultiplier, kGrowthDuration).SetTag(this);
 }
 
 }  // namespace minnow

@@ -12,7 +12,7 @@ void Bouncer::Describe(Fields<Bouncer>& fields) {
     fields.Data("_rect", &Bouncer::_rect);
     fields.Data("_rectTransform", &Bouncer::_rectTransform).Optional();
     fields.Data("_iterationScale", &Bouncer::_iterationScale);
-    fields.Data("_maxScale", &Bouncer::_maxScale).AtLeast(0);
+    fields.Data("_maxScale", &Bouncer::_maxScale).Above(0);
     fields.Data("_zoomOutSpeed", &Bouncer::_zoomOutSpeed).AtLeast(0);
     fields.Data("_linkedBouncer", &Bouncer::_linkedBouncer);
     fields.Data("_startScale", &Bouncer::_startScale);
