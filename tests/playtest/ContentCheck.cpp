@@ -50,6 +50,8 @@ std::string BuildTestBed(Assets& assets, const std::string& name) {
 extends: templates/levels/arena
 children:
   Grid: {{position: [0, 1, 0], components: {{NavigationGrid: {{size: [40, 40]}}}}}}
+  FishPopup: {{extends: templates/tutorial/fish_popup}}
+  Hud: {{children: {{NewFishes: {{extends: templates/tutorial/fish_info}}}}}}
   Subject: {{extends: {}, position: [0, 1, 3]}}
 )",
                                                                        name));
