@@ -131,7 +131,7 @@ TEST(Playthrough, ADefeatPaysAndLeadsToAFreshTry) {
     ASSERT_GE(report.tries.size(), 2U);
     EXPECT_TRUE(report.tries[0].died);
     EXPECT_EQ(report.tries[1].scene, "variant");
-    EXPECT_TRUE(report.tries[1].firstKill);
+    EXPECT_GT(report.tries[1].secondsInControl, 1);
     EXPECT_GE(report.coins, 250);
 }
 

@@ -1,6 +1,7 @@
 #include "playtest/Sight.h"
 
-#include "core/scenes/SceneLoadManager.h"
+#include "core/scenes/LoadingScreen.h"
+#include "engine/navigation/Grid.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/tutorial/TutorialMask.h"
@@ -9,6 +10,10 @@
 #include "services/popups/BasePopup.h"
 
 namespace minnow {
+
+Vector2 PlaceOf(const Component& component) {
+    return OnPlane(component.transform().position());
+}
 
 std::vector<Ref<BasePopup>> OpenPopups() {
     std::vector<Ref<BasePopup>> popups = SeeFixtures<BasePopup>();
@@ -29,8 +34,7 @@ std::vector<Ref<CharacterView>> TargetFishes() {
 }
 
 bool IsLoading() {
-    const Ref<SceneLoadManager> loader = SceneLoadManager::instance();
-    return loader && loader->isLoading();
+    return static_cast<bool>(Scenes::current().keptStage().GetComponentInChildren<LoadingScreen>());
 }
 
 bool IsPaused() {

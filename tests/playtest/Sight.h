@@ -39,11 +39,14 @@ Ref<T> See() {
     return fixtures.empty() ? nullptr : fixtures.front();
 }
 
+/// As seen from above.
+Vector2 PlaceOf(const Component& component);
 std::vector<Ref<BasePopup>> OpenPopups();
 /// Those that have faded in and are not yet fading out.
 std::vector<Ref<TutorialMask>> ShownMasks();
 /// The fishes that must still die for the level to be won, hidden ones too.
 std::vector<Ref<CharacterView>> TargetFishes();
+/// Until the loading screen has faded away.
 bool IsLoading();
 bool IsPaused();
 int Coins();

@@ -9,10 +9,6 @@ namespace {
 
 constexpr float kCornerReached = 0.8f;  // a grown fish cannot come as close to a corner as the grid can
 
-Vector2 PlaceOf(const Component& component) {
-    return OnPlane(component.transform().position());
-}
-
 }  // namespace
 
 void Chart::Survey(const Grid& grid, Vector2 player) {

@@ -41,10 +41,6 @@ constexpr float kStepTime = 0.12f;  // seconds
 constexpr float kSafetyMargin = 0.35f;
 constexpr float kFear = 3;  // of a unit's depth in a danger for one step, against a unit's change of tilt
 
-Vector2 PlaceOf(const Component& component) {
-    return OnPlane(component.transform().position());
-}
-
 bool AreAllGatesOpen() {
     return std::ranges::all_of(SeeFixtures<LevelObstacle>(),
                                [](Ref<LevelObstacle> gate) { return gate->isOpening(); });
