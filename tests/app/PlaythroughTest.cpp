@@ -120,7 +120,8 @@ TEST(Playthrough, ADefeatPaysAndLeadsToAFreshTry) {
     const TemporaryFolder content;
     CopyContent(content,
                 "Killer: {extends: templates/fishes/volt, position: [0, 1, -3], components: {CharacterView: "
-                "{_level: 12}}}");
+                "{_level: 12}}}\n"
+                "  Stage: {components: {PlayerStageModifier: {_stages: [{getDamageModifier: 5}]}}}");
     Options options = Until(Goal::Seconds, 90);
     options.content = content.path();
     options.scene = "variant";
