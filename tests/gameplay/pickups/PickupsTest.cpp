@@ -22,8 +22,9 @@ struct Pickups : testing::Test {
 };
 
 TEST_F(Pickups, ADroppedCoinPaysItsOldWorthOnceAfterLandingAndIsUsedAgain) {
-    level.Load("CoinDrops: {components: {PlayerEatSoftIncome: {_incomeChance: 100, _incomeAmount: 10.9}, "
-               "BoosterSpawner: {_spawnRange: 0, _jumpPower: 0, _itemPool: {_size: 1}}}}");
+    level.Load(
+        "CoinDrops: {components: {PlayerEatSoftIncome: {_incomeChance: 100, _incomeAmount: 10.9}, "
+        "BoosterSpawner: {_spawnRange: 0, _jumpPower: 0, _itemPool: {_size: 1}}}}");
     const auto dropOnPlayer = [&] { level.Part<PlayerEatModule>().onEat.Dispatch(level.player()); };
     dropOnPlayer();
     level.First<PlayerEatSoftIncome>().incomeAmount().SetStartValue(100);
@@ -53,8 +54,8 @@ TEST_F(Pickups, AClaimRunsWhateverExecutorItWasGivenOrNone) {
     const BoosterItem::Executor executors[] = {nullptr, std::make_shared<CoinsBoosterExecutor>(),
                                                std::make_shared<LifeStealBoosterExecutor>()};
     for (const BoosterItem::Executor& executor : executors) {
-        level.First<BoosterSpawner>().Spawn({20, 1, 0}, gift,
-                                            [&](BoosterItem& item, Vector3) { item.SetExecutor(executor).Claim(); });
+        level.First<BoosterSpawner>().Spawn(
+            {20, 1, 0}, gift, [&](BoosterItem& item, Vector3) { item.SetExecutor(executor).Claim(); });
     }
     level.Advance(3);
     EXPECT_EQ(coins(), 10);
@@ -97,7 +98,8 @@ Places:
 )");
     const auto open = [&] {
         std::string names;
-        for (const Ref<BoosterPreset>& preset : level.Get("Places").GetComponentsInChildren<BoosterPreset>()) {
+        for (const Ref<BoosterPreset>& preset :
+             level.Get("Places").GetComponentsInChildren<BoosterPreset>()) {
             names += preset->transform().parent()->object().name();
         }
         return names;

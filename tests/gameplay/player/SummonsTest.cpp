@@ -49,7 +49,8 @@ TEST_F(Summons, TheyComeOneByOneUntilNoneIsLeftFollowThePlayerAndGrowWithIt) {
     level.Advance(0.5f);
     for (const Ref<Summon>& summon : level.Get("Buddies").GetComponentsInChildren<Summon>()) {
         EXPECT_LT(glm::distance(summon->transform().position(), level.player().transform().position()), 3.5f);
-        EXPECT_FLOAT_EQ(summon->movement().agent().speed(), 0.75f * level.player().movement().speed().Value());
+        EXPECT_FLOAT_EQ(summon->movement().agent().speed(),
+                        0.75f * level.player().movement().speed().Value());
         EXPECT_FLOAT_EQ(summon->model().transform().worldScale().x, 0.75f * level.player().scale());
     }
 }
@@ -102,7 +103,8 @@ TEST_F(Summons, APauseHoldsTheDashAndLeavesNoSecondClockRunning) {
 }
 
 TEST_F(Summons, ADashEndsAtAWall) {
-    Call("Hunter", 6, "Wall: {layer: Wall, position: [3, 1, 0], components: {BoxCollider: {size: [1, 4, 30]}}}");
+    Call("Hunter", 6,
+         "Wall: {layer: Wall, position: [3, 1, 0], components: {BoxCollider: {size: [1, 4, 30]}}}");
     level.Advance(4);
     EXPECT_GT(dashes, 1);
     EXPECT_EQ(BitesTaken(*sprat), 0);

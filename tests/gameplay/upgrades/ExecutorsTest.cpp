@@ -13,7 +13,9 @@ struct Executors : testing::Test {
         return *level.Spawn("components: {" + component + "}").GetComponent<SelectableUpgradeExecutor>();
     }
     void Pick(const std::string& upgrade) {
-        Assets::current().Load<SelectableUpgradeConfig>("data/upgrades/" + upgrade).executor->Execute("popup");
+        Assets::current()
+            .Load<SelectableUpgradeConfig>("data/upgrades/" + upgrade)
+            .executor->Execute("popup");
     }
 
     TestLevel level;
@@ -50,15 +52,18 @@ TEST_F(Executors, PicksFromOneSenderStack) {
 
 TEST_F(Executors, HalfOfAPairLendsTheOtherAPlaceholderUntilThatIsPicked) {
     const ValueRandomModule& crit = level.Part<PlayerEatModule>().critModule;
-    auto& damage = Make("CritDamageUpgradeExecutor: {_critModifier: Multiply 2, _tempCritChanceModifier: Add 5}");
-    auto& chance = Make("CritChanceUpgradeExecutor: {_critChanceModifier: Add 20, _tempCritModifier: Multiply 9}");
+    auto& damage =
+        Make("CritDamageUpgradeExecutor: {_critModifier: Multiply 2, _tempCritChanceModifier: Add 5}");
+    auto& chance =
+        Make("CritChanceUpgradeExecutor: {_critChanceModifier: Add 20, _tempCritModifier: Multiply 9}");
+    const float plain = crit.value.Calculate(1);
     damage.Execute("popup");
     damage.Execute("popup");
     EXPECT_EQ(crit.chance.Value(), 5);
     chance.Execute("popup");
     chance.Execute("popup");
     EXPECT_EQ(crit.chance.Value(), 40);
-    EXPECT_EQ(crit.value.Calculate(1), 4);
+    EXPECT_EQ(crit.value.Calculate(1), 4 * plain);
 }
 
 TEST_F(Executors, NoShippedPickIsWeakerThanThePlaceholderThatItReplaces) {

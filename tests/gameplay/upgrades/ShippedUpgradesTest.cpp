@@ -210,7 +210,8 @@ struct ShippedUpgrades : testing::Test {
     }
 
     TestLevel level;
-    const SelectableUpgradeConfigsGroup& upgrades = *SelectUpgradeSettings::data()->selectableUpgradeConfigsGroup;
+    const SelectableUpgradeConfigsGroup& upgrades =
+        *SelectUpgradeSettings::data()->selectableUpgradeConfigsGroup;
 };
 
 TEST_F(ShippedUpgrades, EachDoesWhatItsCardSaysInMidLevelAndAtItsStart) {
@@ -237,16 +238,13 @@ TEST_F(ShippedUpgrades, EachDoesWhatItsCardSaysInMidLevelAndAtItsStart) {
 }
 
 TEST_F(ShippedUpgrades, EveryRarityFillsThreeCardsWhateverTwentyPicksWereMade) {
-    // The worst that can befall a line is to be picked every time, at its dearest.
-    SelectableUpgradeManager& budgets = level.First<SelectableUpgradeManager>();
-    for (const Ref<SelectableUpgradeConfig>& card : upgrades) {
-        for (int cost = 0; card->rarity == Rarity::Epic && cost < 20; ++cost) {
-            budgets.Use(*card);
-        }
-    }
+    using Budget = SelectableUpgradeManager::UseModel;
     std::map<Rarity, int> lasting;
-    for (const Ref<SelectableUpgradeConfig>& card : budgets.GetAvailableUpgrade()) {
-        lasting[card->rarity] += !card->levelLimit && card->variationConfig->maxUses > 20 * 2;
+    for (const Ref<SelectableUpgradeConfig>& card : upgrades) {
+        // The worst that can befall a line is to be picked every time, at its dearest.
+        Budget budget(card->variationConfig);
+        budget.uses = 20 * Budget::GetRarityCost(Rarity::Epic);
+        lasting[card->rarity] += budget.CanUse(card->rarity) && card->CanGetWithLevel(1);
     }
     EXPECT_GE(lasting[Rarity::Fine], 3);
     EXPECT_GE(lasting[Rarity::Rare], 3);

@@ -49,7 +49,8 @@ struct UpgradePopup : testing::Test {
                                    chances.x, chances.y));
         level.Restart();
         level.Load();
-        popup().onSelect.On(popup(), [this](Ref<SelectableUpgradeConfig> pick) { picks.push_back(pick->description); });
+        popup().onSelect.On(
+            popup(), [this](Ref<SelectableUpgradeConfig> pick) { picks.push_back(pick->description); });
     }
     void OfferThreeEpics() { Offer({{"a", "Epic"}, {"b", "Epic"}, {"c", "Epic"}}, {1, 1}); }
 
@@ -93,7 +94,8 @@ TEST_F(UpgradePopup, TheChancesAreInclusiveThresholdsOnOneDraw) {
 }
 
 TEST_F(UpgradePopup, ALineIsOfferedWhileItsBudgetCoversTheRarityAndASingleUseLineOnce) {
-    Offer({{"a", "Fine", 5}, {"a", "Rare", 5}, {"a", "Epic", 5}, {"once", "Epic", 1}, {"poor", "Epic", 3}}, {1, 1});
+    Offer({{"a", "Fine", 5}, {"a", "Rare", 5}, {"a", "Epic", 5}, {"once", "Epic", 1}, {"poor", "Epic", 3}},
+          {1, 1});
     SelectableUpgradeManager& budgets = level.First<SelectableUpgradeManager>();
     const auto& all = budgets.allConfigs;
     EXPECT_THAT(budgets.GetAvailableUpgrade(), ElementsAre(all[0], all[1], all[2], all[3]));
@@ -118,7 +120,8 @@ TEST_F(UpgradePopup, TheReelsStopOnTheOfferAndOnlyThenOneTapPicksAndAppliesIt) {
     ASSERT_TRUE(AdvanceToChoice());
     EXPECT_THAT(Offered(), UnorderedElementsAre("a Epic", "b Epic", "c Epic"));
     for (int index = 0; index < 3; ++index) {
-        const auto inWindow = card(index).GetComponentInChildren<UpgradeRollView2D>()->GetVisibleSlotPoints(1)[0];
+        const auto inWindow =
+            card(index).GetComponentInChildren<UpgradeRollView2D>()->GetVisibleSlotPoints(1)[0];
         EXPECT_EQ(inWindow->config(), card(index).config());
         EXPECT_NEAR(inWindow->transform().localPosition().y, 0, 0.01);
         EXPECT_EQ(Badge(index), "EPIC");
@@ -180,7 +183,8 @@ TEST_F(UpgradePopup, ARerollIsForSaleOnlyBetweenTheStopAndThePick) {
 
 TEST_F(UpgradePopup, ShortOfUpgradesItTakesLowerThenHigherRaritiesThenHidesCardsThenCloses) {
     Offer({{"e", "Epic", 1}, {"f", "Fine", 1}, {"r", "Rare", 1}, {"later", "Rare", 1, 5}}, {0, 1});
-    const std::vector<std::string> offers[] = {{"r Rare", "f Fine", "e Epic"}, {"f Fine", "e Epic"}, {"e Epic"}};
+    const std::vector<std::string> offers[] = {
+        {"r Rare", "f Fine", "e Epic"}, {"f Fine", "e Epic"}, {"e Epic"}};
     for (const std::vector<std::string>& offer : offers) {
         popup().Show();
         ASSERT_TRUE(AdvanceToChoice());
@@ -213,7 +217,8 @@ TEST_F(UpgradePopup, HidingEndsTheIntroOrTheSpin) {
 
 TEST_F(UpgradePopup, QueuedSelectionsFollowEachOtherWithTheClockStopped) {
     OfferThreeEpics();
-    auto& queue = *level.Spawn("components: {SelectUpgradesManager: {}}").GetComponent<SelectUpgradesManager>();
+    auto& queue =
+        *level.Spawn("components: {SelectUpgradesManager: {}}").GetComponent<SelectUpgradesManager>();
     queue.SelectUpgrade();
     queue.SelectUpgrade();
     for (int selection = 0; selection < 2; ++selection) {
