@@ -8,12 +8,13 @@
 namespace minnow {
 namespace {
 
-/// Negative for a mesh that is inside out.
+/// Negative for a mesh that is inside out. Measured from the floor, which closes what is open underneath.
 float Volume(const Mesh& mesh) {
+    const Vector3 foot{mesh.bounds().center.x, 0, mesh.bounds().center.z};
     float volume = 0;
     for (std::size_t i = 0; i < mesh.indices().size(); i += 3) {
         const auto corner = [&](std::size_t k) {
-            return mesh.vertices()[mesh.indices()[i + k]].position - mesh.bounds().center;
+            return mesh.vertices()[mesh.indices()[i + k]].position - foot;
         };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
