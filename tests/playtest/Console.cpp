@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kErrorsShown = 40;
 
+class BlindRenderer final : public Renderer {
+public:
+    void Draw(const Frame&) override {}
+};
+
 }  // namespace
 
 Console::Console(const Options& options)
@@ -56,6 +61,13 @@ void Console::Step() {
     host.PassTime(_frameTime);
     _seconds += _frameTime;
     _world->RunFrame(_frameTime);
+}
+
+void Console::StepAndCompose() {
+    BlindRenderer renderer;
+    host.devices.renderer = &renderer;
+    Step();
+    host.devices.renderer = nullptr;
 }
 
 void Console::Photograph(const std::string& name) {

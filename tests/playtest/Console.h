@@ -22,6 +22,8 @@ public:
     /// Quits the game as a person would.
     void PowerOff();
     void Step();
+    /// A step that also builds all that the screen would show, meshes and pictures too, but no pixels.
+    void StepAndCompose();
     /// Saves what the screen shows as `name`.png, if pictures were asked for.
     void Photograph(const std::string& name);
 

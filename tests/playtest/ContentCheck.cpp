@@ -25,10 +25,13 @@ bool CanStandAlone(const Object& root) {
 }
 
 /// Gives the scenes and templates that loaded and can be started.
-std::vector<std::string> LoadEverything(Host& host, Errors& errors) {
+std::vector<std::string> Load(Host& host, const std::vector<std::string>& chosen, Errors& errors) {
     World world(host, GameRegistry(), 0);
     std::vector<std::string> loaded;
     for (const std::string& name : world.assets().List("")) {
+        if (!chosen.empty() && std::ranges::find(chosen, name) == chosen.end()) {
+            continue;
+        }
         try {
             if (name.starts_with(kScenes) || name.starts_with(kTemplates)) {
                 if (CanStandAlone(world.assets().LoadTemplate(name)) || name.starts_with(kScenes)) {
@@ -67,6 +70,7 @@ void Start(Console& console, const std::string& name, Errors& errors) {
         for (const double end = console.seconds() + 1; console.seconds() < end;) {
             console.Step();
         }
+        console.StepAndCompose();
     } catch (const ContentError& failure) {
         errors.insert(failure.errors().begin(), failure.errors().end());
     }
@@ -80,7 +84,7 @@ void Start(Console& console, const std::string& name, Errors& errors) {
 bool CheckContent(const Options& options) {
     Console console(options);
     Errors errors;
-    for (const std::string& name : LoadEverything(console.host, errors)) {
+    for (const std::string& name : Load(console.host, options.assets, errors)) {
         Start(console, name, errors);
     }
     for (const std::string& error : errors) {

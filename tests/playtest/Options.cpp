@@ -56,14 +56,16 @@ const char* const Options::kUsage =
     "minnow-playtest [--until tutorial|wins:N|loop|seconds:N] [--scene NAME] [--style "
     "careful|careless|monkey]\n"
     "                [--seed N] [--fps N] [--size WxH] [--saves DIR] [--content DIR] [--shots DIR]\n"
-    "minnow-playtest --check [--content DIR]\n";
+    "                [--monkey-after SECONDS] [--ledger]\n"
+    "minnow-playtest --check [--asset NAME]... [--content DIR]\n"
+    "minnow-playtest --loads N [--scene NAME]\n";
 
 Options Options::Parse(std::span<char*> arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view flag = arguments[i];
-        if (flag == "--check") {
-            options.check = true;
+        if (flag == "--check" || flag == "--ledger") {
+            (flag == "--check" ? options.check : options.ledger) = true;
             continue;
         }
         if (++i == arguments.size()) {
@@ -76,6 +78,12 @@ Options Options::Parse(std::span<char*> arguments) {
             options.scene = value;
         } else if (flag == "--style") {
             options.style = ParseStyle(value);
+        } else if (flag == "--monkey-after") {
+            options.monkeyAfter = Number(value, 0);
+        } else if (flag == "--asset") {
+            options.assets.emplace_back(value);
+        } else if (flag == "--loads") {
+            options.loads = Number(value, 1);
         } else if (flag == "--seed") {
             options.seed = Number(value, 0);
         } else if (flag == "--fps") {

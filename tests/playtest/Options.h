@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/Engine.h"
 #include "engine/base/Math.h"
@@ -20,10 +22,14 @@ struct Options {
     static Options Parse(std::span<char*> arguments);
 
     bool check = false;
+    std::vector<std::string> assets;  // the only ones to check; empty for all
+    int loads = 0;
+    bool ledger = false;
     Goal goal = Goal::Wins;
     int goalCount = 1;  // wins or seconds
     std::string scene;
     Style style = Style::Careful;
+    std::optional<int> monkeyAfter;  // seconds that the style plays before the monkey takes over
     int seed = 1;
     int fps = 60;
     Vector2Int size{540, 960};

@@ -8,6 +8,7 @@
 #include "playtest/bots/Gamer.h"
 #include "playtest/bots/Monkey.h"
 #include "playtest/record/Album.h"
+#include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
 #include "playtest/record/StallWatch.h"
 
@@ -17,11 +18,9 @@ namespace {
 constexpr int kMostLosses = 10;       // in a row
 constexpr double kLongestTry = 1200;  // seconds; beyond that it is eating without getting anywhere
 
-std::unique_ptr<Bot> MakeBot(const Options& options, Console& console) {
-    if (options.style == Options::Style::Monkey) {
-        return std::make_unique<Monkey>(console, options.seed);
-    }
-    return std::make_unique<Gamer>(console.host, options.style == Options::Style::Careful, options.seed);
+bool IsMonkeysTurn(const Options& options, double seconds) {
+    return options.style == Options::Style::Monkey ||
+           (options.monkeyAfter && seconds >= *options.monkeyAfter);
 }
 
 /// A win counts once the bot has found its way out of the level.
@@ -74,20 +73,29 @@ Report RunPlaytest(const Options& options) {
         console.SkipTo(options.scene);
     }
 
-    const std::unique_ptr<Bot> bot = MakeBot(options, console);
+    Gamer gamer(console.host, options.style == Options::Style::Careful, options.seed);
+    Monkey monkey(console, options.seed, options.scene);
     Scorer scorer;
-    StallWatch stallWatch(options.style != Options::Style::Monkey);
+    StallWatch stallWatch;
+    Ledger ledger;
     Album album(console);
     Report report;
     while (!report.reached && !report.stalled && !IsHopeless(options, scorer)) {
-        bot->Act(console.seconds());
+        if (options.ledger) {
+            ledger.Update(scorer.tries());
+        }
+        const bool isMonkeysTurn = IsMonkeysTurn(options, console.seconds());
+        (isMonkeysTurn ? static_cast<Bot&>(monkey) : gamer).Act(console.seconds());
         console.Step();
         scorer.Update(console.frameTime());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
         }
         report.reached = IsReached(options, scorer, console.seconds());
-        report.stalled = stallWatch.HasStalled(console.seconds());
+        report.stalled = stallWatch.HasStalled(console.seconds(), !isMonkeysTurn);
+    }
+    if (options.ledger) {
+        ledger.Update(scorer.tries());
     }
     if (!report.reached) {
         fmt::print("{:.1f} s: {} in {}", console.seconds(), report.stalled ? "stalled" : "gave up",

@@ -1,8 +1,10 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <fmt/core.h>
 
 #include "playtest/ContentCheck.h"
+#include "playtest/LevelTour.h"
 #include "playtest/Playtest.h"
 
 namespace minnow {
@@ -19,6 +21,8 @@ bool Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace minnow;
+    // A line that was printed must outlive a kill or a crash.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     Options options;
     try {
         options = Options::Parse({argv + 1, argv + argc});
@@ -27,7 +31,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        return (options.check ? CheckContent(options) : Play(options)) ? EXIT_SUCCESS : EXIT_FAILURE;
+        const auto run = options.check ? CheckContent : options.loads > 0 ? TourLevels : Play;
+        return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
         return EXIT_FAILURE;

@@ -16,8 +16,11 @@ constexpr float kNotchHeight = 0.05f;    // as a share of the screen
 
 }  // namespace
 
-Monkey::Monkey(Console& console, std::uint64_t seed)
-    : _console(console), _random(seed), _thumbs{Thumb(console.host, 0), Thumb(console.host, 1)} {}
+Monkey::Monkey(Console& console, std::uint64_t seed, std::string scene)
+    : _console(console),
+      _scene(std::move(scene)),
+      _random(seed),
+      _thumbs{Thumb(console.host, 0), Thumb(console.host, 1)} {}
 
 void Monkey::Act(double now) {
     if (now < _nextAct) {
@@ -66,6 +69,9 @@ void Monkey::Disturb() {
             _console.Step();
         }
         _console.PowerOn();
+        if (!_scene.empty()) {
+            _console.SkipTo(_scene);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/scene/Random.h"
 #include "playtest/bots/Bot.h"
@@ -13,7 +14,8 @@ class Console;
 /// Taps and drags at random with two fingers, and now and then does to the application what a phone can.
 class Monkey final : public Bot {
 public:
-    Monkey(Console& console, std::uint64_t seed);
+    /// After a restart it goes back to `scene`, if that is not empty.
+    Monkey(Console& console, std::uint64_t seed, std::string scene);
 
     void Act(double now) override;
 
@@ -25,6 +27,7 @@ private:
     Vector2 AnyControl();
 
     Console& _console;
+    std::string _scene;
     RandomStream _random;
     std::array<Thumb, 2> _thumbs;
     double _nextAct = 0;

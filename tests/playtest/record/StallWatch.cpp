@@ -8,6 +8,7 @@
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
 #include "playtest/Sight.h"
+#include "playtest/bots/Thumb.h"
 #include "services/pause/PauseManager.h"
 #include "services/popups/BasePopup.h"
 
@@ -15,6 +16,7 @@ namespace minnow {
 namespace {
 
 constexpr double kStallTime = 120;  // seconds
+constexpr double kDeadEndTime = 8;  // seconds; longer than any popup takes to show its buttons
 constexpr double kLookInterval = 1;
 
 /// What changes whenever the player gets somewhere.
@@ -31,22 +33,34 @@ std::string Standing() {
     return standing;
 }
 
+/// A mask that waits for a tap, or a popup with a control that a finger can reach.
+bool OffersAWayOn() {
+    const auto canBeAnswered = [](Ref<BasePopup> popup) {
+        return std::ranges::any_of(popup->object().GetComponentsInChildren<Control>(),
+                                   [](Ref<Control> control) { return Thumb::CanReach(*control); });
+    };
+    return !ShownMasks().empty() || std::ranges::any_of(OpenPopups(), canBeAnswered);
+}
+
 std::string ListOf(const std::vector<std::string>& names) {
     return names.empty() ? "none" : fmt::to_string(fmt::join(names, ", "));
 }
 
 }  // namespace
 
-bool StallWatch::HasStalled(double now) {
+bool StallWatch::HasStalled(double now, bool playsToWin) {
     if (now < _nextLook) {
         return false;
     }
     _nextLook = now + kLookInterval;
     const std::string standing = Scenes::current().activeName() + Standing();
-    if (std::exchange(_standing, standing) != standing || (!_playsToWin && !IsPaused() && !IsLoading())) {
+    if (std::exchange(_standing, standing) != standing || (!playsToWin && !IsPaused() && !IsLoading())) {
         _lastProgress = now;
     }
-    return now - _lastProgress >= kStallTime;
+    if (!IsPaused() || OffersAWayOn()) {
+        _lastWayOn = now;
+    }
+    return now - _lastProgress >= kStallTime || now - _lastWayOn >= kDeadEndTime;
 }
 
 std::string StallWatch::Describe() {

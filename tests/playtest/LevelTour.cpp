@@ -1,0 +1,62 @@
+#include "playtest/LevelTour.h"
+
+#include <malloc.h>
+
+#include "core/scenes/SceneConfig.h"
+#include "flow/levels/progress/LevelManager.h"
+#include "playtest/Console.h"
+#include "playtest/bots/Gamer.h"
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace minnow {
+namespace {
+
+constexpr double kVisitTime = 20;  // seconds: enough for kills, coins and an upgrade
+
+std::size_t BytesInUse() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
+#endif
+}
+
+std::vector<std::string> LevelScenes() {
+    const LevelManager& levels = *LevelManager::instance();
+    std::vector<std::string> scenes;
+    for (const auto& configs : {levels.mainLevelConfigs(), levels.loopLevelConfigs()}) {
+        for (const Ref<LevelConfig>& level : configs) {
+            scenes.push_back(level->sceneConfig->sceneName);
+        }
+    }
+    return scenes;
+}
+
+}  // namespace
+
+bool TourLevels(const Options& options) {
+    Console console(options);
+    console.PowerOn();
+    const std::vector<std::string> scenes =
+        options.scene.empty() ? LevelScenes() : std::vector{options.scene};
+    for (int load = 0; load < options.loads; ++load) {
+        const std::string& scene = scenes[load % scenes.size()];
+        console.SkipTo(scene);
+        console.StepAndCompose();
+        fmt::print("load {{\"scene\": \"{}\", \"bytes\": {}}}\n", scene, BytesInUse());
+
+        Gamer gamer(console.host, true, options.seed);
+        for (const double end = console.seconds() + kVisitTime; console.seconds() < end;) {
+            gamer.Act(console.seconds());
+            console.Step();
+        }
+    }
+    console.PowerOff();
+    return console.errors() == 0;
+}
+
+}  // namespace minnow

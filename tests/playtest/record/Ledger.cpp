@@ -1,0 +1,68 @@
+#include "playtest/record/Ledger.h"
+
+#include "engine/content/Assets.h"
+#include "flow/levels/progress/LevelManager.h"
+#include "flow/talents/TalentConfig.h"
+#include "playtest/Sight.h"
+#include "playtest/record/Report.h"
+#include "services/sounds/SoundsSaveData.h"
+
+namespace minnow {
+namespace {
+
+std::vector<std::string> TalentIds() {
+    std::vector<std::string> ids;
+    for (const std::string& name : Assets::current().List("data/talents")) {
+        if (const Ref<TalentConfig> talent = Assets::current().Find<TalentConfig>(name)) {
+            ids.push_back(talent->id());
+        }
+    }
+    return ids;
+}
+
+std::int64_t Wins() {
+    SaveFile& file = Saves().File(SavePaths::gameDefaultFile);
+    std::int64_t wins = 0;
+    for (const char* key : {"CompleteLevels", "CompleteLevels_Loop"}) {
+        for (const auto& record : file.Read<std::vector<LevelManager::LevelSave>>(key)) {
+            wins += std::int64_t{record.completedCount} + record.loopCount;
+        }
+    }
+    return wins;
+}
+
+std::int64_t Stars(const std::vector<std::string>& talentIds) {
+    SaveFile& file = Saves().File(SavePaths::GetFile(SavePaths::gameFolder, "Talents.save"));
+    std::int64_t stars = 0;
+    for (const std::string& id : talentIds) {
+        stars += file.Read<int>(id);
+    }
+    return stars;
+}
+
+std::string Settings() {
+    SaveFile& file = Saves().File(SavePaths::appDefaultFile);
+    const auto volumes = Saves().File(SaveStore::kDefaultFile).Read<SoundVolumes>("SoundSetting");
+    return fmt::format(R"("sound": {}, "music": {}, "haptics": {}, "sound_volume": {}, "music_volume": {})",
+                       file.Read("SoundEnabled_Setting", true), file.Read("MusicEnabled_Setting", true),
+                       file.Read("HapticEnabled_Setting", true), volumes.soundsVolume, volumes.musicVolume);
+}
+
+}  // namespace
+
+void Ledger::Update(const std::vector<Try>& tries) {
+    if (_talentIds.empty()) {
+        _talentIds = TalentIds();
+    }
+    const auto isLevelWon = [](const Try& entry) { return entry.won && entry.kind != Try::Kind::Tutorial; };
+    const std::string line =
+        fmt::format(R"(ledger {{"wins_seen": {}, "tutorial": {}, "wins": {}, "coins": {}, "stars": {}, {}}})",
+                    std::ranges::count_if(tries, isLevelWon),
+                    Saves().File(SavePaths::gameDefaultFile).Read<bool>("LevelTutorial_Completed"), Wins(),
+                    Coins(), Stars(_talentIds), Settings());
+    if (std::exchange(_lastLine, line) != line) {
+        fmt::print("{}\n", line);
+    }
+}
+
+}  // namespace minnow
