@@ -1,5 +1,7 @@
 #include "art/fish/FishBody.h"
 
+#include "engine/base/PoseMatrix.h"
+
 namespace minnow {
 namespace {
 
@@ -139,7 +141,7 @@ void FishBody::LoftTongue(Loft& loft) const {
     Loft tongue;
     tongue.Ball({}, Vector3(edge.x * 0.5f, 0.025f, slope.z * 0.22f) * (_open ? 1 : 0.3f), MouthSkin(kTongue),
                 loft.Segments(9, 6));
-    loft.Stamp(tongue, Placement({0, edge.y, edge.z}, LookRotation({0, slope.y, slope.z})));
+    loft.Stamp(tongue, PoseMatrix({0, edge.y, edge.z}, LookRotation({0, slope.y, slope.z})));
 }
 
 void FishBody::LoftTeeth(Loft& loft, Jaw jaw) const {

@@ -1,6 +1,7 @@
 #include "art/fish/FishModel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/PoseMatrix.h"
 #include "engine/graphics/Viewer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
@@ -42,9 +43,9 @@ Matrix FishModel::Gesture(float curl) const {
     const float nod = (1.5f + 3 * _stroke.effort()) * std::cos(_stroke.phase());
     const float stretch = 1 + Channel("stretch");
     const float girth = 1 / std::sqrt(std::max(stretch, 0.1f));
-    return Placement({0, Channel("rise") + bob * alive, Channel("surge")},
-                     Euler({Channel("pitch"), Channel("yaw") + nod * alive, Channel("roll") - 22 * curl}),
-                     Vector3(girth, girth, stretch) * (1 + Channel("swell")));
+    return PoseMatrix({0, Channel("rise") + bob * alive, Channel("surge")},
+                      Euler({Channel("pitch"), Channel("yaw") + nod * alive, Channel("roll") - 22 * curl}),
+                      Vector3(girth, girth, stretch) * (1 + Channel("swell")));
 }
 
 void FishModel::Draw(Viewer& viewer) {
@@ -66,7 +67,7 @@ void FishModel::Draw(Viewer& viewer) {
               .flap = swim.flap * alive};
     const Surface surface = shownSurface();
     viewer.AddMesh(_species->mesh(DetailFor(scale.z, viewer.view().lens)),
-                   Placement(position, Euler({_lean, 0, 0}) * transform().rotation(), scale) * Gesture(curl),
+                   PoseMatrix(position, Euler({_lean, 0, 0}) * transform().rotation(), scale) * Gesture(curl),
                    surface, pose());
     if (_shadow) {
         _species->CastShadow(viewer.view(), position, transform().forward(), scale.z, 1 - surface.fade);

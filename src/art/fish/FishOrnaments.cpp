@@ -3,7 +3,7 @@
 namespace minnow {
 namespace {
 
-constexpr Color kThroat = Color::Hex(0x5A0C26);
+constexpr Color kGullet = Color::Hex(0x5A0C26);
 constexpr Color kLureLight = Color::Hex(0xFFF59A);
 constexpr Color kGold = Color::Hex(0xFFC21E);
 constexpr Color kPaleGold = Color::Hex(0xFFE978);
@@ -34,7 +34,7 @@ void LoftLips(Loft& loft, const FishBody& body) {
         return Ring{center + axis * radius * forward, radius * across, color};
     };
     loft.Lathe({ring(-0.4f, 0.8f, lip), ring(0, 1.4f, lip), ring(0.45f, 1.1f, lip), ring(0.35f, 0.62f, lip),
-                ring(0.3f, 0.58f, kThroat), ring(0.15f, 0, kThroat)},
+                ring(0.3f, 0.58f, kGullet), ring(0.15f, 0, kGullet)},
                axis, 10, Skin());
 }
 

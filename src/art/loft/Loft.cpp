@@ -164,10 +164,4 @@ SharedMesh Loft::Finish() && {
     return std::make_shared<const Mesh>(std::move(_vertices), std::move(_indices));
 }
 
-Matrix Placement(Vector3 position, Quaternion rotation, Vector3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
-            Vector4(position, 1)};
-}
-
 }  // namespace minnow

@@ -78,7 +78,4 @@ inline Vector3 Heading(float degrees) {
     return {std::sin(glm::radians(degrees)), 0, std::cos(glm::radians(degrees))};
 }
 
-/// Scales, then turns, then moves.
-Matrix Placement(Vector3 position, Quaternion rotation = kNoRotation, Vector3 scale = Vector3(1));
-
 }  // namespace minnow

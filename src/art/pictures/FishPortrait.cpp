@@ -1,5 +1,6 @@
 #include "art/pictures/FishPortrait.h"
 
+#include "engine/base/PoseMatrix.h"
 #include "engine/graphics/Picture.h"
 
 namespace minnow {
@@ -23,7 +24,7 @@ void PosedFish::Describe(Fields<PosedFish>& fields) {
 
 MeshDraw PosedFish::Draw() const {
     return {species->mesh(FishDetail::Fine),
-            Placement(at, Euler({0, yaw, roll}), Vector3(species->size * scale)),
+            PoseMatrix(at, Euler({0, yaw, roll}), Vector3(species->size * scale)),
             {.ink = species->colors.ink, .haze = 0},
             {.phase = 5, .wag = species->swim.wag * 0.4f, .waves = species->swim.waves, .mouth = mouth}};
 }

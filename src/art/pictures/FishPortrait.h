@@ -1,7 +1,7 @@
 #pragma once
 
 #include "art/fish/FishSpecies.h"
-#include "engine/ui/PictureSprite.h"
+#include "engine/ui/images/PictureSprite.h"
 
 namespace minnow {
 

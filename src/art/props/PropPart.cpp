@@ -1,5 +1,6 @@
 #include "art/props/PropPart.h"
 
+#include "engine/base/PoseMatrix.h"
 #include "engine/content/Fields.h"
 
 namespace minnow {
@@ -119,8 +120,8 @@ void PropPart::LoftInto(Loft& loft, const PropPalette& palette, Color coral, Ran
     const Tones tones = ChooseTones(palette, coral);
     for (int i = 0; i < copies; ++i) {
         const auto copy = static_cast<float>(i);
-        loft.Stamp(LoftOne(tones, random), Placement({}, Euler({0, spin * copy, 0})) *
-                                               Placement(at + step * copy, Euler(turn), size));
+        loft.Stamp(LoftOne(tones, random), PoseMatrix({}, Euler({0, spin * copy, 0})) *
+                                               PoseMatrix(at + step * copy, Euler(turn), size));
     }
 }
 

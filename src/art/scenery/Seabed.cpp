@@ -1,5 +1,7 @@
 #include "art/scenery/Seabed.h"
 
+#include "engine/base/PoseMatrix.h"
+
 namespace minnow {
 namespace {
 
@@ -107,7 +109,7 @@ SharedMesh Seabed::LoftProps(const std::vector<PlacedProp>& props) const {
     Loft loft;
     for (const PlacedProp& prop : props) {
         loft.Stamp(_biome->LoftOf(*prop.model, prop.variant),
-                   Placement(prop.position, Euler({0, prop.yaw, 0}), prop.scale));
+                   PoseMatrix(prop.position, Euler({0, prop.yaw, 0}), prop.scale));
     }
     return std::move(loft).Finish();
 }

@@ -61,25 +61,20 @@ bool Animator::GetBool(std::string_view name) const {
     return parameter && parameter->value != 0;
 }
 
-int Animator::GetInteger(std::string_view name) const {
-    const Parameter* parameter = Find(name, ParameterKind::Int);
-    return parameter ? static_cast<int>(parameter->value) : 0;
-}
-
 float Animator::GetFloat(std::string_view name) const {
     const Parameter* parameter = Find(name, ParameterKind::Float);
     return parameter ? static_cast<float>(parameter->value) : 0;
 }
 
 bool Animator::IsPlaying(std::string_view clip) const {
-    return std::ranges::any_of(_playbacks, [clip](const Playback& playback) {
+    return std::ranges::any_of(_playbacks, [clip](const ClipPlayback& playback) {
         return playback.name() == clip && playback.Weight(Time::time()) != 0;
     });
 }
 
 float Animator::Channel(std::string_view name) const {
     float sum = 0;
-    for (const Playback& playback : _playbacks) {
+    for (const ClipPlayback& playback : _playbacks) {
         if (const float weight = playback.Weight(Time::time()); weight != 0) {
             const auto& channels = playback.clip().channels;
             if (const auto channel = channels.find(name); channel != channels.end()) {
@@ -138,14 +133,14 @@ void Animator::Set(std::string_view name, ParameterKind kind, double value) {
         return;
     }
     const double previous = std::exchange(parameter->value, value);
-    for (Playback& playback : _playbacks) {
+    for (ClipPlayback& playback : _playbacks) {
         if (playback.clip().parameter == name) {
             Drive(playback, *parameter, previous);
         }
     }
 }
 
-void Animator::Drive(Playback& playback, const Parameter& parameter, double previous) {
+void Animator::Drive(ClipPlayback& playback, const Parameter& parameter, double previous) {
     const AnimationClip& clip = playback.clip();
     const double now = Time::time();
     const bool starts = parameter.kind == ParameterKind::Trigger ||
@@ -161,7 +156,7 @@ void Animator::Drive(Playback& playback, const Parameter& parameter, double prev
     }
 
     bool movesObjects = clip.movesObjects();
-    for (Playback& other : _playbacks) {
+    for (ClipPlayback& other : _playbacks) {
         if (starts && std::ranges::count(clip.stops, other.name()) > 0) {
             other.FadeOut(now);
             movesObjects |= other.clip().movesObjects();
@@ -177,7 +172,7 @@ bool Animator::MoveObjects() {
     std::map<std::string, PoseOffset> offsets;
     PoseOffset travel;
     bool settled = true;
-    for (Playback& playback : _playbacks) {
+    for (ClipPlayback& playback : _playbacks) {
         for (const auto& [path, curves] : playback.clip().moves) {
             offsets[path].Add(curves.Evaluate(playback.TimeAt(now)), playback.Weight(now));
         }

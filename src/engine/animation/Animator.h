@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/AnimatorController.h"
-#include "engine/animation/Playback.h"
+#include "engine/animation/ClipPlayback.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -27,7 +27,6 @@ public:
     void SetFloat(std::string_view name, float value);
     void SetTrigger(std::string_view name);
     bool GetBool(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     float GetFloat(std::string_view name) const;
 
     bool IsPlaying(std::string_view clip) const;
@@ -64,7 +63,7 @@ private:
     void Prepare() const;
     Parameter* Find(std::string_view name, ParameterKind kind) const;
     void Set(std::string_view name, ParameterKind kind, double value);
-    void Drive(Playback& playback, const Parameter& parameter, double previous);
+    void Drive(ClipPlayback& playback, const Parameter& parameter, double previous);
     /// Answers whether there is more to come.
     bool MoveObjects();
     void Move(const std::string& path, const PoseOffset& offset);
@@ -73,7 +72,7 @@ private:
     bool _applyRootMotion = false;
 
     mutable std::vector<Parameter> _parameters;
-    mutable std::vector<Playback> _playbacks;
+    mutable std::vector<ClipPlayback> _playbacks;
     std::map<std::string, MovedObject> _movedObjects;
     bool _moving = false;
 };

@@ -28,7 +28,7 @@ bool AudioSource::isPlaying() const {
 }
 
 void AudioSource::Play() {
-    // Not `isActiveAndEnabled`: a neighbour's `OnEnable` may ask before ours has run.
+    // Not `isActiveAndEnabled`: a neighbour's `OnEnable` may ask before this one has run.
     if (_clip.empty() || !enabled() || !object().activeInHierarchy()) {
         return;
     }

@@ -73,7 +73,7 @@ void Playback::Advance(float seconds, bool covered) {
 }
 
 bool Playback::isOver() const {
-    // The device runs a little behind our clock, and is left to finish.
+    // The device runs a little behind the game's clock, and is left to finish.
     return _stopped ? _fade == 0 : !isPlaying() && (!_voice || _voice->finished());
 }
 

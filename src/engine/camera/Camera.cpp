@@ -5,7 +5,6 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
-
 namespace {
 
 constexpr float kDesignAspect = 9.0f / 16;

@@ -17,8 +17,6 @@ public:
     CameraRig();
 
     Ref<Camera> mainCamera() const { return _cameras.empty() ? nullptr : _cameras.back(); }
-    /// The virtual camera that the main camera has taken up or is gliding to.
-    Ref<VirtualCamera> liveCamera() const { return _live; }
     void Shake(float amplitude, float duration);
 
     void Add(Camera& camera);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t kMaxDepth = 100;
 
-/// Builds our tree from the parser's events, and refuses what the parser would let pass.
+/// Builds the tree of nodes from the parser's events, and refuses what the parser would let pass.
 class TreeBuilder final : public YAML::EventHandler {
 public:
     TreeBuilder(const std::string& file, ErrorList& errors) : _file(file), _errors(errors) {

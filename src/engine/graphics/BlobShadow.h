@@ -11,7 +11,6 @@ public:
     static void Describe(Fields<BlobShadow>& fields);
 
     void setSize(Vector2 size) { _size = size; }
-    void setOpacity(float opacity) { _opacity = opacity; }
 
     void Draw(Viewer& viewer) override;
 

@@ -12,7 +12,6 @@
 #include "engine/ui/Interface.h"
 
 namespace engine {
-
 namespace {
 
 constexpr float kLowestRenderScale = 0.1f;

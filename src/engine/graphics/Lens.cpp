@@ -1,7 +1,6 @@
 #include "engine/graphics/Lens.h"
 
 namespace engine {
-
 namespace {
 
 /// Half the width and height of the picture, one unit ahead of the lens.

@@ -3,7 +3,6 @@
 #include "engine/content/Fields.h"
 
 namespace engine {
-
 namespace {
 
 template <class T>

@@ -13,7 +13,6 @@ public:
     Color color() const { return _color; }
     void setColor(Color color) { _color = color; }
     float width() const { return _width; }
-    void setWidth(float width) { _width = width; }
 
 private:
     Color _color;

@@ -5,7 +5,6 @@
 #include "engine/scene/Time.h"
 
 namespace engine {
-
 namespace {
 
 constexpr float kPointSpacing = 0.2f;

@@ -14,12 +14,6 @@ void Viewer::AddMesh(const SharedMesh& mesh, const Matrix& model, const Surface&
     }
 }
 
-void Viewer::AddFloor(const SharedMesh& mesh, const Matrix& model) {
-    if (mesh && Sees(*mesh, model, 0)) {
-        _view.floors.push_back({mesh, model});
-    }
-}
-
 void Viewer::AddDecal(const Decal& decal, int sortingOrder) {
     if (Sees(decal)) {
         _decals.emplace_back(sortingOrder, decal);

@@ -18,7 +18,6 @@ public:
 
     void AddMesh(const SharedMesh& mesh, const Matrix& model, const Surface& surface,
                  const MeshPose& pose = {});
-    void AddFloor(const SharedMesh& mesh, const Matrix& model);
     /// Decals lie over all shadows, and over decals of a lower `sortingOrder`.
     void AddDecal(const Decal& decal, int sortingOrder = 0);
     void AddOverlay(const Decal& decal);

@@ -6,11 +6,11 @@
 namespace engine {
 namespace {
 
-constexpr float kTurnEase = 10;          // the share of the remaining turn made in a second
-constexpr float kTurningReserve = 0.6f;  // the share of the angular speed that is counted on
-constexpr float kTeleportDistance = 0.01f;
-constexpr float kCornerSight = 1;         // this near a corner, the agent looks past it
-constexpr float kReplanInterval = 0.25f;  // seconds, while it keeps bumping into walls
+constexpr float kTurnEase = 10;              // the share of the remaining turn made in a second
+constexpr float kTurningReserve = 0.6f;      // the share of the angular speed that is counted on
+constexpr float kDisplacedDistance = 0.01f;  // further from its last place, it has been moved
+constexpr float kCornerSight = 1;            // this near a corner, the agent looks past it
+constexpr float kReplanInterval = 0.25f;     // seconds, while it keeps bumping into walls
 
 /// The same as `LookRotation`, without the trigonometry.
 Quaternion Facing(Vector2 heading) {
@@ -57,7 +57,7 @@ void Agent::Advance(float seconds, const Grid* grid, PathFinder& finder) {
     const Vector3 start = transform().position();
     const Vector2 position = OnPlane(start);
     _sincePlan += seconds;
-    if (_needsPlan || SqrLength(position - _position) > kTeleportDistance * kTeleportDistance) {
+    if (_needsPlan || SqrLength(position - _position) > kDisplacedDistance * kDisplacedDistance) {
         Plan(position, grid, finder);
     }
     const float stride = std::max(_pace * seconds, _stoppingDistance);

@@ -5,7 +5,6 @@
 #include "engine/scene/Random.h"
 
 namespace engine {
-
 namespace {
 
 constexpr float kWobbleRate = 4;  // radians a second

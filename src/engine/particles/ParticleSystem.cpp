@@ -8,7 +8,6 @@
 #include "engine/scene/Time.h"
 
 namespace engine {
-
 namespace {
 
 /// Particles keep off the world's random numbers, so that watching a game does not change it.

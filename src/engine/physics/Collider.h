@@ -18,9 +18,7 @@ public:
     static void Describe(Fields<Collider>& fields);
 
     bool trigger() const { return _trigger; }
-    void setTrigger(bool trigger);
     Vector3 center() const { return _center; }
-    void setCenter(Vector3 center);
 
     /// In the world, as the transform stands now, whether enabled or not.
     virtual Shape shape() const = 0;

@@ -43,9 +43,11 @@ void Contacts::FindPairs(Group few, Group many) {
                 !shape.Overlaps(many[m].collider->shape())) {
                 continue;
             }
-            const auto [first, second] = std::ranges::minmax(
-                {few[f].collider, many[m].collider}, {},
-                [](const Collider* collider) { return ColliderGroups::StintOf(*collider); });
+            Collider* first = few[f].collider;
+            Collider* second = many[m].collider;
+            if (ColliderGroups::StintOf(*second) < ColliderGroups::StintOf(*first)) {
+                std::swap(first, second);
+            }
             _pairs.push_back(
                 {{ColliderGroups::StintOf(*first), ColliderGroups::StintOf(*second)}, first, second});
         }

@@ -1,5 +1,6 @@
 #include "engine/scene/Transform.h"
 
+#include "engine/base/PoseMatrix.h"
 #include "engine/scene/LifeCycle.h"
 #include "engine/scene/Object.h"
 
@@ -49,9 +50,7 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
 
 Matrix Transform::localToWorld() const {
     const Pose& pose = world();
-    const glm::mat3 axes = glm::mat3_cast(pose.rotation);
-    return {Vector4(axes[0] * pose.scale.x, 0), Vector4(axes[1] * pose.scale.y, 0),
-            Vector4(axes[2] * pose.scale.z, 0), Vector4(pose.position, 1)};
+    return PoseMatrix(pose.position, pose.rotation, pose.scale);
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {

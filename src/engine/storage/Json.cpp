@@ -7,13 +7,13 @@
 namespace engine {
 namespace {
 
-// Far beyond anything we write, and far short of what would overflow the stack.
-constexpr int kMaxDepth = 64;
+// Far beyond anything the game writes, and far short of what would overflow the stack.
+constexpr int kMaxJsonDepth = 64;
 
 struct TooDeep {};
 
 Json Import(const nlohmann::json& source, int depth) {
-    if (depth > kMaxDepth) {
+    if (depth > kMaxJsonDepth) {
         throw TooDeep{};
     }
     if (source.is_object()) {

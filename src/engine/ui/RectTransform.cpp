@@ -71,11 +71,6 @@ void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     Place();
 }
 
-void RectTransform::setPivot(Vector2 pivot) {
-    _pivot = pivot;
-    Place();
-}
-
 void RectTransform::OnAttach(bool keptWorldPose) {
     Place(!keptWorldPose);
 }

@@ -25,13 +25,10 @@ public:
     // Shares of the parent's rectangle. Changing them keeps the anchored position and the size delta.
     Vector2 anchorMin() const { return _anchors.min; }
     Vector2 anchorMax() const { return _anchors.max; }
-    void setAnchorMin(Vector2 anchor) { SetAnchors(anchor, _anchors.max); }
-    void setAnchorMax(Vector2 anchor) { SetAnchors(_anchors.min, anchor); }
     void SetAnchors(Vector2 min, Vector2 max);
 
     /// In shares of the own rectangle.
     Vector2 pivot() const { return _pivot; }
-    void setPivot(Vector2 pivot);
 
 private:
     struct Anchors {

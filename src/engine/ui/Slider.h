@@ -2,8 +2,8 @@
 
 #include "engine/base/Event.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/images/Image.h"
 
 namespace engine {
 

@@ -39,11 +39,6 @@ void Text::setAlignment(Alignment alignment) {
     _layoutBox.reset();
 }
 
-void Text::setFontSize(float fontSize) {
-    size = std::max(fontSize, 1.0f);
-    _layoutBox.reset();
-}
-
 Vector2 Text::extent() const {
     return LayoutIn(RectOf(transform()).size).extent;
 }

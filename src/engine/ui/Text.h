@@ -16,7 +16,6 @@ public:
     Alignment alignment() const { return align; }
     void setAlignment(Alignment alignment);
     float fontSize() const { return size; }
-    void setFontSize(float fontSize);
 
     /// How much room the text takes as it is set now.
     Vector2 extent() const;

@@ -18,10 +18,6 @@ Tween TweenColor(Owner owner, Graphic& graphic, Color to, float duration) {
     return TweenProperty(owner, graphic, &Graphic::color, &Graphic::setColor, to, duration);
 }
 
-Tween TweenFill(Owner owner, Image& image, float share, float duration) {
-    return TweenProperty(owner, image, &Image::fillAmount, &Image::setFillAmount, share, duration);
-}
-
 Tween TweenValue(Owner owner, Slider& slider, float to, float duration) {
     return TweenProperty(owner, slider, &Slider::value, &Slider::setValue, to, duration);
 }

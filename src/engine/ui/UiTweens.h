@@ -9,14 +9,12 @@ namespace engine {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 class Slider;
 
 Tween TweenFade(Owner owner, CanvasGroup& group, float alpha, float duration);
 Tween TweenFade(Owner owner, Graphic& graphic, float alpha, float duration);
 Tween TweenColor(Owner owner, Graphic& graphic, Color to, float duration);
-Tween TweenFill(Owner owner, Image& image, float share, float duration);
 Tween TweenValue(Owner owner, Slider& slider, float to, float duration);
 Tween TweenAnchoredPosition(Owner owner, RectTransform& rect, Vector2 to, float duration);
 Tween TweenSizeDelta(Owner owner, RectTransform& rect, Vector2 to, float duration);

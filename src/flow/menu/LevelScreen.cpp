@@ -1,8 +1,8 @@
 #include "flow/menu/LevelScreen.h"
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "flow/levels/stages/StageNames.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 
 namespace minnow {
 

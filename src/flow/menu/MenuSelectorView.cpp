@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "flow/menu/MenuSelectorTab.h"
 
 namespace minnow {

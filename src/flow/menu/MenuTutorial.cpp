@@ -1,21 +1,16 @@
 #include "flow/menu/MenuTutorial.h"
 
-#include "core/modules/Modules.h"
 #include "engine/scene/Object.h"
 #include "flow/menu/MenuSelectorTab.h"
 #include "flow/menu/MenuUiSelector.h"
 #include "flow/talents/DrawTalentButton.h"
+#include "flow/tutorial/SendCheckpoint.h"
 #include "flow/tutorial/TutorialMask.h"
-#include "services/analytics/IAnalytics.h"
 
 namespace minnow {
 namespace {
 
 constexpr float kGameTabDelay = 1;  // seconds after the draw
-
-void SendCheckpoint(const std::string& name) {
-    Modules::Get<IAnalytics>()->SendCheckpoint(name);
-}
 
 }  // namespace
 

@@ -8,7 +8,6 @@
 #include "gameplay/enemies/CharacterCollection.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr int kPoolSize = 100;

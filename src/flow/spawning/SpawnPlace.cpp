@@ -8,7 +8,6 @@
 #include "gameplay/enemies/CharacterView.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr int kTries = 10;

@@ -9,7 +9,6 @@
 #include "services/analytics/IAnalytics.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kTitleSeconds = 1;

@@ -1,7 +1,7 @@
 #include "flow/talents/TalentConfig.h"
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 #include "gameplay/upgrades/UpgradeConfig.h"
 #include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "gameplay/enemies/CharacterConfig.h"
 
 namespace minnow {

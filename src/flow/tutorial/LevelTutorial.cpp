@@ -12,6 +12,7 @@
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/gates/BossFightTrigger.h"
 #include "flow/levels/gates/LevelObstacle.h"
+#include "flow/tutorial/SendCheckpoint.h"
 #include "flow/tutorial/TutorialMask.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/enemies/CharacterView.h"
@@ -19,26 +20,17 @@
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
 #include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
-#include "services/analytics/IAnalytics.h"
 #include "services/movement/BFSNodeFinder.h"
 #include "services/pause/PauseManager.h"
 #include "services/popups/PopupStorage.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr int kRevives = 5000;          // the tutorial cannot be lost
 constexpr float kCameraReturn = 0.75f;  // seconds that the game stays paused after a presentation
 constexpr float kGateDelay = 1.5f;      // seconds
 constexpr int kSpawnTries = 5;
-
-void SendCheckpoint(const std::string& name) {
-    // A scene that is started on its own has no analytics.
-    if (const Ref<IAnalytics> analytics = Modules::Get<IAnalytics>()) {
-        analytics->SendCheckpoint(name);
-    }
-}
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/images/Image.h"
 #include "flow/tutorial/FishTutorialPopup.h"
 #include "gameplay/enemies/CharacterConfig.h"
 #include "services/popups/PopupStorage.h"

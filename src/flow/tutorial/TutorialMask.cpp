@@ -9,7 +9,6 @@
 #include "services/pause/PauseManager.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kFadeIn = 0.5f;    // seconds

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/CharacterConfig.h"
 
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 #include "gameplay/enemies/CharacterView.h"
 
 namespace minnow {

@@ -1,6 +1,6 @@
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace minnow {
 

@@ -1,7 +1,7 @@
 #include "gameplay/upgrades/UpgradeConfig.h"
 
 #include "engine/content/Fields.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace minnow {
 

@@ -4,7 +4,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "platform/gl/MeshBuffers.h"
+#include "platform/gl/VertexBuffers.h"
 
 namespace engine {
 
@@ -40,9 +40,7 @@ void DecalBatch::Draw(std::span<const Decal> decals, DrawCounts& counts) {
         }
     }
     glBindVertexArray(_vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(_vertices))), _vertices.data(),
-                 GL_STREAM_DRAW);
+    StreamInto(GL_ARRAY_BUFFER, _buffer, std::as_bytes(std::span(_vertices)));
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     counts.AddCall(_vertices.size() / 3);
 }

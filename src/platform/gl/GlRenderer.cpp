@@ -6,7 +6,6 @@
 #include "engine/host/Host.h"
 
 namespace engine {
-
 namespace {
 
 constexpr const char* kFontFile = "fonts/LeagueSpartan-ExtraBold.otf";

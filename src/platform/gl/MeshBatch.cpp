@@ -1,7 +1,6 @@
 #include "platform/gl/MeshBatch.h"
 
 namespace engine {
-
 namespace {
 
 std::vector<const MeshDraw*> NearestFirst(const WorldView& view) {

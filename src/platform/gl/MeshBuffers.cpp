@@ -4,13 +4,9 @@
 
 #include <GLES3/gl3.h>
 
-namespace engine {
+#include "platform/gl/VertexBuffers.h"
 
-void DeclareAttribute(unsigned location, int floats, std::size_t offset, std::size_t vertexSize) {
-    glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(vertexSize),
-                          reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
-}
+namespace engine {
 
 MeshBuffers::MeshBuffers(const Mesh& mesh) {
     const std::span<const MeshVertex> vertices = mesh.vertices();

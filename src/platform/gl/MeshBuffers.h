@@ -27,7 +27,4 @@ private:
     int _hullIndexCount = 0;
 };
 
-/// Says that a vertex shader's input `location` is the floats at `offset` in each vertex of the bound buffer.
-void DeclareAttribute(unsigned location, int floats, std::size_t offset, std::size_t vertexSize);
-
 }  // namespace engine

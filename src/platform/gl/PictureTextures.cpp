@@ -5,7 +5,6 @@
 #include "platform/gl/WorldPainter.h"
 
 namespace engine {
-
 namespace {
 
 GLuint Bound(GLenum binding) {

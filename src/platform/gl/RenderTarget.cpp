@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
-
 namespace {
 
 constexpr int kSamples = 4;  // the most that every GLES 3.0 device offers

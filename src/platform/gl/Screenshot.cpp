@@ -4,6 +4,9 @@
 
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "platform/gl/SdlSurface.h"
 
 namespace engine {
 
@@ -21,10 +24,8 @@ void Screenshot::SavePng(const std::filesystem::path& file) const {
     for (auto rowEnd = _pixels.end(); rowEnd != _pixels.begin(); rowEnd -= _size.x) {
         topDown.insert(topDown.end(), rowEnd - _size.x, rowEnd);
     }
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), _size.x, _size.y, 24, _size.x * 3,
-                                           SDL_PIXELFORMAT_RGB24),
-        SDL_FreeSurface);
+    const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(topDown.data(), _size.x, _size.y, 24,
+                                                                _size.x * 3, SDL_PIXELFORMAT_RGB24));
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("{}: cannot be written: {}", file.string(), SDL_GetError()));

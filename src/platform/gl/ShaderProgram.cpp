@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 namespace engine {
-
 namespace {
 
 std::string ReadSource(const std::filesystem::path& file) {

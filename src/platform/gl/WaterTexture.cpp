@@ -7,7 +7,6 @@
 #include "engine/base/Math.h"
 
 namespace engine {
-
 namespace {
 
 constexpr int kSize = 512;

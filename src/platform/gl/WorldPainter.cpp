@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 namespace engine {
-
 namespace {
 
 constexpr float kDesignHeight = 1920;  // pixels

@@ -74,7 +74,11 @@ std::unique_ptr<Voice> SdlSoundDevice::Play(const std::filesystem::path& file, f
 }
 
 void SdlSoundDevice::SetPaused(bool paused) {
-    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 Mix_Chunk* SdlSoundDevice::Decoded(const std::filesystem::path& file) {

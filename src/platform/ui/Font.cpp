@@ -5,7 +5,7 @@
 #include <SDL_ttf.h>
 #include <fmt/core.h>
 
-#include "platform/ui/SdlSurface.h"
+#include "platform/gl/SdlSurface.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <SDL_image.h>
 
 #include "engine/base/Log.h"
-#include "platform/ui/SdlSurface.h"
+#include "platform/gl/SdlSurface.h"
 
 namespace engine {
 namespace {

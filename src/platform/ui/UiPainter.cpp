@@ -2,20 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/gl/VertexBuffers.h"
+
 namespace engine {
-namespace {
-
-const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
-}
-
-template <class T>
-void Stream(GLenum target, GLuint buffer, const std::vector<T>& items) {
-    glBindBuffer(target, buffer);
-    glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
-}
-
-}  // namespace
 
 UiPainter::UiPainter(Font& font, const std::filesystem::path& shaderFolder, PictureTextures& pictures,
                      DrawCounts& counts)
@@ -30,9 +19,7 @@ UiPainter::UiPainter(Font& font, const std::filesystem::path& shaderFolder, Pict
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
     for (GLuint attribute = 0; attribute < sizeof(UiMesh::Vertex) / sizeof(Vector4); ++attribute) {
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, 4, GL_FLOAT, GL_FALSE, sizeof(UiMesh::Vertex),
-                              BufferOffset(attribute * sizeof(Vector4)));
+        DeclareAttribute(attribute, 4, attribute * sizeof(Vector4), sizeof(UiMesh::Vertex));
     }
     glBindVertexArray(0);
 }
@@ -86,8 +73,8 @@ void UiPainter::DrawMesh(Vector2Int screenSize) const {
     }
 
     glBindVertexArray(_vertexArray);
-    Stream(GL_ARRAY_BUFFER, _vertexBuffer, _mesh.vertices());
-    Stream(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _mesh.indices());
+    StreamInto(GL_ARRAY_BUFFER, _vertexBuffer, std::as_bytes(std::span(_mesh.vertices())));
+    StreamInto(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, std::as_bytes(std::span(_mesh.indices())));
     std::size_t first = 0;
     for (const UiMesh::Run& run : _mesh.runs()) {
         (run.isBackdrop ? _backdropProgram : _program).Use();

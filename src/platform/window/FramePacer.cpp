@@ -9,7 +9,7 @@ namespace {
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kUsualRate = 60;
-// The last of the wait is left to the display, which knows its own beat better than we do.
+// The last of the wait is left to the display, which knows its own beat best.
 constexpr Seconds kLeftToDisplay{0.0015};
 
 }  // namespace

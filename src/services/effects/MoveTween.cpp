@@ -58,8 +58,8 @@ void MoveTween::Flight::Land() const {
 }
 
 MoveTween::MoveTween(Transform& target, Transform& destinationPoint, MoveFx& moveFx)
-    : _flight(
-          std::make_shared<Flight>(target, destinationPoint, moveFx, target.position(), target.rotation())) {
+    : _flight(std::make_shared<Flight>(
+          Flight{target, destinationPoint, moveFx, target.position(), target.rotation()})) {
     TweenFloat(moveFx, 0, 1, moveFx._duration, [flight = _flight](float time) { flight->Show(time); })
         .SetEase(Ease::Linear)
         .SetTag(target)

@@ -4,9 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 
 namespace minnow {
 

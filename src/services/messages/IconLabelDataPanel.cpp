@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "services/cameras/CanvasWorldPositionLinker.h"
 
 namespace minnow {

@@ -12,7 +12,7 @@ constexpr Ease kEase = Ease::InOutSine;
 constexpr Vector2 kPressedPosition{-1.5f, 4.5f};
 constexpr Vector3 kPressedScale{1, 0.8f, 1};
 constexpr float kRingScale = 2;
-constexpr float kFadeSeconds = 0.35f;
+constexpr float kHandFadeSeconds = 0.35f;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ Sequence TappingHand::StartStep() {
 void TappingHand::FadeTo(float alpha) {
     CanvasGroup& group = *GetComponent<CanvasGroup>();
     KillTweens(group);
-    TweenFade(this, group, alpha, kFadeSeconds).SetTag(group);
+    TweenFade(this, group, alpha, kHandFadeSeconds).SetTag(group);
 }
 
 }  // namespace minnow

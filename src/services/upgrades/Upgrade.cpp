@@ -5,7 +5,7 @@
 #include "core/saves/SavePaths.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Saves.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace minnow {
 namespace {

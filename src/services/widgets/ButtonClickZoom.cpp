@@ -8,9 +8,9 @@
 namespace minnow {
 namespace {
 
-constexpr float kPunch = 0.15f;  // added to the button's scale
-constexpr float kPunchSeconds = 0.35f;
-constexpr int kPunchVibrato = 2;
+constexpr float kClickPunch = 0.15f;  // added to the button's scale
+constexpr float kClickPunchSeconds = 0.35f;
+constexpr int kClickPunchVibrato = 2;
 
 }  // namespace
 
@@ -37,7 +37,8 @@ void ButtonClickZoom::OnClick() {
     if (_sound && _clickSoundPool) {
         _clickSoundPool->PlaySound();
     }
-    PunchScale(this, transform(), Vector3(_punchMultiplayer * kPunch), kPunchSeconds, kPunchVibrato)
+    PunchScale(this, transform(), Vector3(_punchMultiplayer * kClickPunch), kClickPunchSeconds,
+               kClickPunchVibrato)
         .SetTag(this);
 }
 

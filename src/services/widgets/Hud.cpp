@@ -8,7 +8,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kHudFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void Hud::Show(Sender sender) {
 void Hud::FadeItems(float alpha) {
     for (const Ref<HudItem>& item : _items) {
         if (item) {
-            TweenFade(this, item->canvasGroup(), alpha, kFadeSeconds).SetTag(item->canvasGroup());
+            TweenFade(this, item->canvasGroup(), alpha, kHudFadeSeconds).SetTag(item->canvasGroup());
         }
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 
 namespace minnow {
 

@@ -1,5 +1,5 @@
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "flow/tutorial/FishTutorialPopup.h"
 #include "flow/tutorial/FishTutorialPopupTrigger.h"
 #include "gameplay/combat/CombatCharacterLinker.h"

@@ -1,8 +1,8 @@
 #include <fstream>
 
 #include "engine/graphics/Picture.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/PictureSprite.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/images/PictureSprite.h"
 #include "engine/ui/paint/SvgSprite.h"
 #include "engine/ui/paint/Tone.h"
 #include "platform/gl/OffscreenRenderer.h"

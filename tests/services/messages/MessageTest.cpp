@@ -1,6 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "services/ServicesWorld.h"
 #include "services/messages/MessagePresenter.h"
 

@@ -4,10 +4,9 @@
 #include "engine/graphics/Decal.h"
 
 namespace engine {
-
 namespace {
 
-constexpr float kSoftEdgeRoom = 1.04f;  // decal.frag takes it back
+constexpr float kDiscEdgeRoom = 1.04f;  // decal.frag takes it back
 
 }  // namespace
 
@@ -36,7 +35,7 @@ void Disc::Draw(Viewer& viewer) {
     if (outer <= inner || _startAngle == _endAngle) {
         return;
     }
-    const float reach = outer * kSoftEdgeRoom;
+    const float reach = outer * kDiscEdgeRoom;
     Decal decal = Decal::Around(DecalKind::Disc, {}, kForward * reach, kRight * reach, _color);
     decal.innerColor = innerColor();
     decal.shape = {inner / outer, std::min(_startAngle, _endAngle), std::abs(_endAngle - _startAngle)};

@@ -14,7 +14,6 @@ public:
     float radius() const { return _radius; }
     void setRadius(float radius) { _radius = radius; }
     float startAngle() const { return _startAngle; }
-    void setStartAngle(float radians) { _startAngle = radians; }
     float endAngle() const { return _endAngle; }
     void setEndAngle(float radians) { _endAngle = radians; }
 

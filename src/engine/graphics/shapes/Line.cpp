@@ -4,10 +4,9 @@
 #include "engine/graphics/Decal.h"
 
 namespace engine {
-
 namespace {
 
-constexpr float kSoftEdgeRoom = 1 / 0.92f;  // decal.frag takes it back
+constexpr float kLineEdgeRoom = 1 / 0.92f;  // decal.frag takes it back
 
 }  // namespace
 
@@ -28,7 +27,7 @@ void Line::Draw(Viewer& viewer) {
     if (thickness() <= 0 || _start == _end) {
         return;
     }
-    const float halfWidth = thickness() / 2 * kSoftEdgeRoom;
+    const float halfWidth = thickness() / 2 * kLineEdgeRoom;
     const float halfLength = glm::distance(_start, _end) / 2 + (_roundEnds ? halfWidth : 0);
     const Quaternion heading = LookRotation(_end - _start);
     Decal decal = Decal::Around(DecalKind::Line, (_start + _end) * 0.5f, heading * kRight * halfWidth,

@@ -12,9 +12,7 @@ public:
     static void Describe(Fields<Line>& fields);
 
     Vector3 start() const { return _start; }
-    void setStart(Vector3 start) { _start = start; }
     Vector3 end() const { return _end; }
-    void setEnd(Vector3 end) { _end = end; }
     /// Sets the colour of the whole line.
     void setColor(Color color) override;
 

@@ -4,7 +4,6 @@
 #include "engine/scene/Object.h"
 
 namespace engine {
-
 namespace {
 
 constexpr float kEdgeWidth = 0.075f;  // world units, whatever the area's size

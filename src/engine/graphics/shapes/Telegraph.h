@@ -43,7 +43,6 @@ public:
     static void Describe(Fields<FillingLane>& fields);
 
     float length() const { return _length; }
-    void setLength(float length) { _length = length; }
     float width() const { return _width; }
 
     void Draw(Viewer& viewer) override;

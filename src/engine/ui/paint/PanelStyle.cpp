@@ -11,12 +11,12 @@ constexpr float kGlossHeight = 0.4f;  // of the face
 const Vector2 kGlintSize{34, 10};
 
 /// A rounded rectangle that the layers of a panel are cut from.
-struct Outline {
+struct RoundedRect {
     Rect rect;
     float radius;
 
-    Outline Inset(float by) const { return {rect.Grown(Vector2(-by)), std::max(0.0f, radius - by)}; }
-    Outline WithoutBottom(float height) const {
+    RoundedRect Inset(float by) const { return {rect.Grown(Vector2(-by)), std::max(0.0f, radius - by)}; }
+    RoundedRect WithoutBottom(float height) const {
         return {{rect.position + Vector2(0, height), rect.size - Vector2(0, height)}, radius};
     }
     /// As much as a copy that is raised by `height` leaves uncovered.
@@ -30,15 +30,15 @@ struct Outline {
     UiQuad& Fill(const Brush& brush, Color color) const { return Fill(brush, color, color); }
 };
 
-void PaintGloss(const Brush& brush, const Outline& face, Color white, bool withGlint) {
-    const Outline inner = face.Inset(std::min(6.0f, face.rect.size.y / 8));
+void PaintGloss(const Brush& brush, const RoundedRect& face, Color white, bool withGlint) {
+    const RoundedRect inner = face.Inset(std::min(6.0f, face.rect.size.y / 8));
     inner.WithoutBottom(inner.rect.size.y * (1 - kGlossHeight))
         .Fill(brush, white.WithAlpha(white.a * kGlossOpacity));
     if (withGlint) {
         const Vector2 size = kGlintSize * std::min(1.0f, face.rect.size.x / 200);
         const Vector2 corner{inner.rect.min().x + inner.radius * 0.4f,
                              inner.rect.max().y - inner.radius * 0.15f - size.y};
-        Outline{{corner, size}, size.y}.Fill(brush, white.WithAlpha(white.a * 0.9f));
+        RoundedRect{{corner, size}, size.y}.Fill(brush, white.WithAlpha(white.a * 0.9f));
     }
 }
 
@@ -53,11 +53,11 @@ void PanelStyle::PaintPanel(const Brush& brush, Rect rect, float radius, Color c
     const Shades shades = ShadesOf(tone);
     const Color ink = kInk.WithAlpha(color.a);
     const bool isRaised = relief == Relief::Card || relief == Relief::Button;
-    const Outline whole{rect, std::min({radius, rect.size.x / 2, rect.size.y / 2})};
-    Outline face = whole;
+    const RoundedRect whole{rect, std::min({radius, rect.size.x / 2, rect.size.y / 2})};
+    RoundedRect face = whole;
     if (isRaised) {
         const float drop = std::min(8.0f, rect.size.y / 10);
-        const Outline shadow{{rect.position - Vector2(0, drop), rect.size}, whole.radius};
+        const RoundedRect shadow{{rect.position - Vector2(0, drop), rect.size}, whole.radius};
         shadow.Fill(brush.Cropped(shadow.Bottom(drop)), ink.WithAlpha(ink.a * kShadowOpacity));
     }
     // No layer reaches far under the next, so that a panel keeps its colours while it fades.

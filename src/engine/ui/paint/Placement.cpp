@@ -2,20 +2,12 @@
 
 #include <limits>
 
+#include "engine/base/PoseMatrix.h"
 #include "engine/camera/Camera.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
-namespace {
-
-Matrix PoseMatrix(Vector3 position, Quaternion rotation, Vector3 scale) {
-    const glm::mat3 axes = glm::mat3_cast(rotation);
-    return {Vector4(axes[0] * scale.x, 0), Vector4(axes[1] * scale.y, 0), Vector4(axes[2] * scale.z, 0),
-            Vector4(position, 1)};
-}
-
-}  // namespace
 
 Placement Placement::OfRoot(const Canvas& canvas, const Lens& lens) {
     const Vector3 center(Vector2(Application::screen().size) / 2.0f, 0);

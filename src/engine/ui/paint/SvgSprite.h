@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "engine/host/UiDrawList.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace engine {
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kBoldAdvance = 0.03f;  // ems
 constexpr float kFitStep = 0.96f;
 constexpr float kSmallestFit = 0.25f;  // of the label's size
-constexpr float kTolerance = 1e-3f;    // ems: a box made to measure must hold its text
+constexpr float kFitSlack = 1e-3f;     // ems: a box made to measure must hold its text
 
 class EvenTypesetter final : public Typesetter {
 public:
@@ -43,7 +43,7 @@ public:
         _lines.clear();
         Vector2 extent;
         for (std::size_t first = 0; first < _characters.size(); first = _lines.back().end + 1) {
-            Line line = TakeLine(first, width + kTolerance);
+            Line line = TakeLine(first, width + kFitSlack);
             extent.y += ScaleOf(line) * (_lines.empty() ? _capHeight : _lineSpacing);
             extent.x = std::max(extent.x, line.width);
             line.baseline = extent.y;
@@ -104,7 +104,7 @@ TextLayout SetText(std::string_view text, const TextSetting& setting, Vector2 bo
     TextLayout layout;
     for (float size = setting.size;; size *= kFitStep) {
         layout.extent = breaker.Break(setting.wrap ? box.x / size : std::numeric_limits<float>::max()) * size;
-        const bool fits = glm::all(glm::lessThanEqual(layout.extent, box + kTolerance * size));
+        const bool fits = glm::all(glm::lessThanEqual(layout.extent, box + kFitSlack * size));
         if (!setting.fit || fits || size <= setting.size * kSmallestFit) {
             breaker.Place(layout, size, box, ShareOf(setting.align));
             return layout;

@@ -1,6 +1,6 @@
 #include "flow/levels/progress/LevelConfig.h"
 
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace minnow {
 

@@ -6,7 +6,6 @@
 #include "engine/base/Log.h"
 
 namespace minnow {
-
 namespace {
 
 using LevelSave = LevelManager::LevelSave;

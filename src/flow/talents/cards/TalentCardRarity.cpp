@@ -1,8 +1,8 @@
 #include "flow/talents/cards/TalentCardRarity.h"
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Image.h"
+#include "engine/ui/images/Sprite.h"
 #include "flow/talents/cards/TalentCardView.h"
 
 namespace minnow {

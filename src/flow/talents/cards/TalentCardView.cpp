@@ -1,8 +1,8 @@
 #include "flow/talents/cards/TalentCardView.h"
 
 #include "engine/scene/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "flow/talents/TalentConfig.h"
 #include "flow/talents/cards/TalentCardRarity.h"
 

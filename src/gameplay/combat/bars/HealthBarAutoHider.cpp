@@ -8,7 +8,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kFadeDuration = 0.35f;  // seconds
+constexpr float kHideDuration = 0.35f;  // seconds
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void HealthBarAutoHider::OnChange() {
 void HealthBarAutoHider::FadeTo(float alpha) {
     _fade.Kill();
     if (_hideGroup) {
-        _fade = TweenFade(this, *_hideGroup, alpha, kFadeDuration);
+        _fade = TweenFade(this, *_hideGroup, alpha, kHideDuration);
     }
 }
 

@@ -2,13 +2,12 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/images/Image.h"
 #include "gameplay/combat/HealthModule.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kGlideDuration = 0.25f;  // seconds

@@ -11,10 +11,9 @@
 #include "gameplay/combat/bars/HealthBarBase.h"
 
 namespace minnow {
-
 namespace {
 
-constexpr float kFadeDuration = 0.35f;  // seconds
+constexpr float kNumberFadeDuration = 0.35f;  // seconds
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void HealthBarDamageView::Describe(Fields<HealthBarDamageView>& fields) {
     fields.Data("_xSpawnRange", &HealthBarDamageView::_xSpawnRange);
     fields.Data("_moveOffset", &HealthBarDamageView::_moveOffset);
     fields.Data("_itemsPool", &HealthBarDamageView::_itemsPool);
-    fields.Data("_lifeTime", &HealthBarDamageView::_lifeTime).AtLeast(kFadeDuration);
+    fields.Data("_lifeTime", &HealthBarDamageView::_lifeTime).AtLeast(kNumberFadeDuration);
 }
 
 void HealthBarDamageView::OnEnable() {
@@ -45,11 +44,11 @@ void HealthBarDamageView::ShowText(std::string text) {
     item->text().setText(std::move(text));
 
     StartSequence(this)
-        .Append(TweenFade(this, group, 1, kFadeDuration))
-        .AppendInterval(_lifeTime - kFadeDuration)
-        .Append(TweenFade(this, group, 0, kFadeDuration));
+        .Append(TweenFade(this, group, 1, kNumberFadeDuration))
+        .AppendInterval(_lifeTime - kNumberFadeDuration)
+        .Append(TweenFade(this, group, 0, kNumberFadeDuration));
     TweenLocalPosition(this, item->transform(), _moveOffset, _lifeTime)
-        .SetDelay(kFadeDuration)
+        .SetDelay(kNumberFadeDuration)
         .SetEase(Ease::InCubic)
         .OnComplete([item] { item->ReturnToPool(); });
 }

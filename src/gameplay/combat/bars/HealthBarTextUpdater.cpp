@@ -7,7 +7,6 @@
 #include "gameplay/combat/bars/HealthBarBase.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kStepDuration = 0.025f;  // seconds of game time

@@ -6,7 +6,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kShortestDelay = 0.05f;  // seconds
+constexpr float kShortestActivationDelay = 0.05f;  // seconds
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void PredefinedBooster::Describe(Fields<PredefinedBooster>& fields) {
 }
 
 void PredefinedBooster::OnEnable() {
-    if (_acivateDelay <= kShortestDelay) {
+    if (_acivateDelay <= kShortestActivationDelay) {
         Activate();
         return;
     }

@@ -10,7 +10,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kDamageShare = 0.5f;  // of the level's damage
+constexpr float kHitDamageShare = 0.5f;  // of the level's damage
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void PlayerHitTrigger::DealDamage() {
         if (!target || !target->object().activeInHierarchy()) {
             continue;
         }
-        const float damage = kDamageShare * _player->levelModule().damage();
+        const float damage = kHitDamageShare * _player->levelModule().damage();
         if (target->damageModule().TryDamage(_player, damage) && target->isDead()) {
             _player->modules().GetModule<PlayerEatModule>()->onEat.Dispatch(target);
             _dieEffect->Cast(*target);

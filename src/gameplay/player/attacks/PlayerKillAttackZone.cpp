@@ -8,7 +8,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kShortestDelay = 0.01f;  // seconds
+constexpr float kShortestKillDelay = 0.01f;  // seconds
 
 }  // namespace
 
@@ -24,7 +24,7 @@ void PlayerEnterDamageZone::OnContactEnter(Collider& other) {
     if (!List(other)) {
         return;
     }
-    if (delay() < kShortestDelay) {
+    if (delay() < kShortestKillDelay) {
         DealDamage();
     } else {
         DelayedCall(this, delay(), [this] { DealDamage(); });

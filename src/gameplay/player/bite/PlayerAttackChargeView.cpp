@@ -3,13 +3,12 @@
 #include "core/modules/SceneModulesContainer.h"
 #include "core/values/BuffModule.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "services/effects/configs/PunchConfig.h"
 #include "services/effects/punches/TransformPuncher.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kShortestShown = 0.05f;  // seconds; a shorter cooldown would only flicker

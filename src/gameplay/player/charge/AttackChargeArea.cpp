@@ -7,7 +7,6 @@
 #include "gameplay/combat/BaseCombatCharacter.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kDrainDuration = 0.15f;  // seconds of game time after a bite

@@ -8,7 +8,6 @@
 #include "services/effects/punches/TransformPuncher.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kChangeDuration = 0.35f;  // seconds of game time

@@ -1,7 +1,7 @@
 #include "gameplay/player/effects/PlayerPerkApplyFx.h"
 
 #include "engine/content/Fields.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/ViewModelsContainer.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"

@@ -17,7 +17,6 @@
 #include "services/messages/MessagePresenter.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kMessageScale = 1.65f;

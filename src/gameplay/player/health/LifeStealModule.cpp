@@ -5,7 +5,6 @@
 #include "gameplay/player/bite/PlayerEatModule.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kWounded = 0.85f;  // a share of the maximum health

@@ -2,7 +2,7 @@
 
 #include "core/extensions/TextFormatter.h"
 #include "engine/content/Fields.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "services/cameras/CanvasWorldPositionLinker.h"

@@ -9,7 +9,7 @@
 namespace minnow {
 namespace {
 
-constexpr float kGlideDuration = 0.25f;  // seconds
+constexpr float kProgressGlideDuration = 0.25f;  // seconds
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void PlayerLevelProgressSlider::Refresh() {
     const float share =
         static_cast<float>(levels.currentAmount()) / static_cast<float>(levels.currentTarget());
     _sliderTween.Kill();
-    _sliderTween = TweenValue(this, *_slider, share, kGlideDuration);
+    _sliderTween = TweenValue(this, *_slider, share, kProgressGlideDuration);
 }
 
 }  // namespace minnow

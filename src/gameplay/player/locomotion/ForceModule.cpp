@@ -7,7 +7,6 @@
 #include "services/effects/configs/ForceConfig.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kOnTop = 0.05f;  // a squared distance

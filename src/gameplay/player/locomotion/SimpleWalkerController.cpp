@@ -6,7 +6,6 @@
 #include "services/movement/SteeringDirection.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kRestingInput = 0.1f;  // a squared length

@@ -4,7 +4,6 @@
 #include "engine/scene/Time.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kStandingSpeed = 0.001f;

@@ -7,7 +7,6 @@
 #include "services/movement/SteeringDirection.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kStraightAhead = 0.05f;  // the sine of about three degrees

@@ -5,7 +5,6 @@
 #include "engine/scene/Time.h"
 
 namespace minnow {
-
 namespace {
 
 constexpr float kCatchUpSpeed = 10;  // the share of the difference, a second

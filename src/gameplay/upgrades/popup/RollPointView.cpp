@@ -3,8 +3,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/ValueTweens.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/images/Image.h"
 
 namespace minnow {
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/images/Image.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 
 namespace minnow {

@@ -1,8 +1,8 @@
 #include "gameplay/upgrades/popup/SelectableUpgradeViewRarityValidator.h"
 
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/effects/UiEffect.h"
+#include "engine/ui/images/Image.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 
 namespace minnow {

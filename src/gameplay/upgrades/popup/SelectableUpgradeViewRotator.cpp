@@ -5,8 +5,8 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
+#include "engine/ui/images/Image.h"
 #include "gameplay/upgrades/popup/SelectableUpgradeViewRarityValidator.h"
 #include "gameplay/upgrades/popup/UpgradeRollView2D.h"
 

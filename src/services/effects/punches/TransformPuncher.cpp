@@ -13,7 +13,8 @@ void TransformPuncher::Describe(Fields<TransformPuncher>& fields) {
 
 Ref<PunchModel> TransformPuncher::Punch(Transform& target, const PunchConfig& punchConfig) {
     const auto found = std::ranges::find(_modelsByTarget, Ref<Transform>(target), &Punches::target);
-    Punches& punches = found != _modelsByTarget.end() ? *found : _modelsByTarget.emplace_back(target);
+    Punches& punches =
+        found != _modelsByTarget.end() ? *found : _modelsByTarget.emplace_back(Punches{target});
     PunchModel& model = *punches.models.emplace_back(std::make_unique<PunchModel>(target, punchConfig));
     model.onComplete.Once(this, &TransformPuncher::Remove);
     return model;

@@ -7,9 +7,9 @@
 namespace engine {
 
 /// One animator's use of one clip. Its weight and time follow from the clock, so nothing has to step it.
-class Playback {
+class ClipPlayback {
 public:
-    Playback(std::string_view name, const AnimationClip& clip)
+    ClipPlayback(std::string_view name, const AnimationClip& clip)
         : _name(name), _clip(&clip), _duration(clip.Duration()) {}
 
     std::string_view name() const { return _name; }

@@ -1,4 +1,4 @@
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 #include "engine/content/Assets.h"
 #include "engine/scene/RunScoped.h"

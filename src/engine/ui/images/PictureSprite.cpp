@@ -1,4 +1,4 @@
-#include "engine/ui/PictureSprite.h"
+#include "engine/ui/images/PictureSprite.h"
 
 #include "engine/graphics/Picture.h"
 #include "engine/ui/paint/Brush.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 
 #include "engine/ui/paint/Brush.h"
 

@@ -1,40 +1,40 @@
-#include "engine/animation/Playback.h"
+#include "engine/animation/ClipPlayback.h"
 
 namespace engine {
 
-void Playback::Rewind(double now) {
+void ClipPlayback::Rewind(double now) {
     _startedAt = _travelledUntil = now;
 }
 
-void Playback::FadeTo(float weight, double now) {
+void ClipPlayback::FadeTo(float weight, double now) {
     _fromWeight = Weight(now);
     _toWeight = weight;
     _fadedAt = now;
 }
 
-void Playback::PlayOnce(double now) {
+void ClipPlayback::PlayOnce(double now) {
     Rewind(now);
     _once = !_clip->hold && !_clip->loop;
     _fromWeight = _toWeight = 1;
 }
 
-void Playback::FadeIn(double now) {
+void ClipPlayback::FadeIn(double now) {
     FadeTo(1, now);
     Rewind(now);
 }
 
-void Playback::FadeOut(double now) {
+void ClipPlayback::FadeOut(double now) {
     FadeTo(0, now);
 }
 
-void Playback::SetWeight(float weight, double now) {
+void ClipPlayback::SetWeight(float weight, double now) {
     if (_toWeight == 0) {
         Rewind(now);
     }
     _fromWeight = _toWeight = weight;
 }
 
-float Playback::Weight(double now) const {
+float ClipPlayback::Weight(double now) const {
     if (_once && now - _startedAt > _duration) {
         return 0;
     }
@@ -43,17 +43,17 @@ float Playback::Weight(double now) const {
                   : _toWeight;
 }
 
-float Playback::TimeAt(double now) const {
+float ClipPlayback::TimeAt(double now) const {
     return static_cast<float>(_clip->loop ? std::fmod(now - _startedAt, _duration) : now - _startedAt);
 }
 
-bool Playback::Settled(double now) const {
+bool ClipPlayback::Settled(double now) const {
     const float weight = Weight(now);
     const bool ended = !_clip->loop && now - _startedAt > _duration;
     return (_once && ended) || (weight == _toWeight && (weight == 0 || ended));
 }
 
-PoseOffset Playback::Travel(double until) const {
+PoseOffset ClipPlayback::Travel(double until) const {
     PoseOffset travel = _clip->rootMotion.Evaluate(TimeAt(until));
     if (_clip->loop) {
         travel.Add(_clip->rootMotion.Evaluate(_duration),
@@ -62,7 +62,7 @@ PoseOffset Playback::Travel(double until) const {
     return travel;
 }
 
-PoseOffset Playback::TakeRootMotion(double now) {
+PoseOffset ClipPlayback::TakeRootMotion(double now) {
     // The weight is that of the step's start, so a clip that has just ended still gives its last stretch.
     const float weight = Weight(_travelledUntil);
     PoseOffset step;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Image.h"
+#include "engine/ui/images/Image.h"
 #include "engine/ui/paint/PanelStyle.h"
 
 namespace engine {

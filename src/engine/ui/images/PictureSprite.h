@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/Sprite.h"
 #include "engine/ui/paint/PanelStyle.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/Panel.h"
+#include "engine/ui/images/Panel.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/ImageMaterial.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/images/ImageMaterial.h"
+#include "engine/ui/images/Sprite.h"
 
 namespace engine {
 
