@@ -29,6 +29,12 @@ protected:
     TestWorld world{RegisterArt};
 };
 
+TEST_F(SceneryTest, APlanTooLargeToDressIsRefused) {
+    std::string level = kLevel;
+    level.replace(level.find("[9, 9]"), 6, "[9, 900]");
+    EXPECT_THAT(world.ErrorsOf(level), testing::HasSubstr("must fit into 250 by 250 units"));
+}
+
 TEST_F(SceneryTest, TheGridIsWalkableWhereThePlanHasOpenWater) {
     const Shore shore(world.First<Scenery>());
     const Vector2 clam{-8, -6};

@@ -47,13 +47,15 @@ bool TourLevels(const Options& options) {
         const std::string& scene = scenes[load % scenes.size()];
         console.SkipTo(scene);
         console.StepAndCompose();
-        fmt::print("load {{\"scene\": \"{}\", \"bytes\": {}}}\n", scene, BytesInUse());
-
         Gamer gamer(console.host, true, options.seed);
         for (const double end = console.seconds() + kVisitTime; console.seconds() < end;) {
             gamer.Act(console.seconds());
             console.Step();
         }
+        // No two visits to a level have the same fishes, but the menu is always the same size.
+        console.SkipTo("menu");
+        console.StepAndCompose();
+        fmt::print("load {{\"scene\": \"{}\", \"bytes\": {}}}\n", scene, BytesInUse());
     }
     console.PowerOff();
     return console.errors() == 0;

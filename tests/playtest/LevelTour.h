@@ -5,7 +5,7 @@
 namespace minnow {
 
 /// Loads the levels in turn, or one scene again and again, and plays the start of each. Prints the bytes
-/// in use after each load, and answers whether there was no error.
+/// in use in the menu after each, and answers whether there was no error.
 bool TourLevels(const Options& options);
 
 }  // namespace minnow

@@ -100,9 +100,9 @@ class Rig:
         return Run(arguments, os.waitstatus_to_exitcode(status), lines, usage.ru_maxrss / 1024)
 
     def earned_saves(self):
-        """The saves of a whole campaign, or in a short form those of a player who has just left the tutorial."""
-        saves = self.folder()
-        run = self.play("--saves", saves, "--until", "seconds:100" if self.short else "loop", patience=120)
+        """The saves of a whole campaign or, where that takes too long, of a player just past the tutorial."""
+        saves, goal = self.folder(), "seconds:100" if self.short or self.sanitized else "loop"
+        run = self.play("--saves", saves, "--until", goal, patience=120)
         if run.failure:
             self.fault(run.failure, run)
         return saves

@@ -18,7 +18,7 @@ void MouthShape::Describe(Fields<MouthShape>& fields) {
     fields.Data("depth", &MouthShape::depth).Between(0, 0.9);
     fields.Data("gape", &MouthShape::gape);
     fields.Data("underbite", &MouthShape::underbite);
-    fields.Data("teeth", &MouthShape::teeth).AtLeast(0);
+    fields.Data("teeth", &MouthShape::teeth).Between(0, 64);
     fields.Data("tooth", &MouthShape::tooth);
     fields.Data("lips", &MouthShape::lips);
     fields.Data("snout", &MouthShape::snout);
@@ -58,8 +58,8 @@ void PatternShape::Describe(Fields<PatternShape>& fields) {
 }
 
 void ThornRows::Describe(Fields<ThornRows>& fields) {
-    fields.Data("rings", &ThornRows::rings);
-    fields.Data("count", &ThornRows::count);
+    fields.Data("rings", &ThornRows::rings).Between(0, 64);
+    fields.Data("count", &ThornRows::count).Between(0, 64);
     fields.Data("from", &ThornRows::from);
     fields.Data("to", &ThornRows::to);
     fields.Data("length", &ThornRows::length);

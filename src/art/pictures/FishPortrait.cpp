@@ -33,8 +33,10 @@ void FishPortrait::Describe(Fields<FishPortrait>& fields) {
     fields.Data("fish", &FishPortrait::_fish);
     fields.Data("pixels", &FishPortrait::_pixels);
     fields.Check(
-        [](const FishPortrait& portrait) { return portrait._pixels.x > 0 && portrait._pixels.y > 0; },
-        "a picture needs a width and a height above 0");
+        [](const FishPortrait& portrait) {
+            return portrait._pixels == glm::clamp(portrait._pixels, 1, 2048);
+        },
+        "a picture needs a width and a height from 1 to 2048");
 }
 
 std::shared_ptr<const Picture> FishPortrait::Compose() const {

@@ -6,7 +6,7 @@ namespace minnow {
 
 void PropModel::Describe(Fields<PropModel>& fields) {
     fields.Data("parts", &PropModel::parts).NotEmpty();
-    fields.Data("radius", &PropModel::radius).Above(0);
+    fields.Data("radius", &PropModel::radius).Above(0).AtMost(20);
     fields.Data("shade", &PropModel::shade).Between(0, 1);
     fields.Data("solid", &PropModel::solid);
     fields.Data("ink", &PropModel::ink);

@@ -57,7 +57,7 @@ void PropPart::Describe(Fields<PropPart>& fields) {
     fields.Data("at", &PropPart::at);
     fields.Data("turn", &PropPart::turn);
     fields.Data("size", &PropPart::size);
-    fields.Data("copies", &PropPart::copies).AtLeast(1);
+    fields.Data("copies", &PropPart::copies).Between(1, 64);
     fields.Data("step", &PropPart::step);
     fields.Data("spin", &PropPart::spin);
     fields.Data("tint", &PropPart::tint);

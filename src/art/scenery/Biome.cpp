@@ -8,8 +8,11 @@ void Growth::Describe(Fields<Growth>& fields) {
     fields.Data("model", &Growth::model);
     fields.Data("weight", &Growth::weight).Above(0);
     fields.Data("scale", &Growth::scale);
-    fields.Check([](const Growth& growth) { return growth.scale.x > 0 && growth.scale.y >= growth.scale.x; },
-                 "a scale is [least, most], both above 0");
+    fields.Check(
+        [](const Growth& growth) {
+            return growth.scale.x > 0 && growth.scale.y >= growth.scale.x && growth.scale.y <= 10;
+        },
+        "a scale is [least, most], both above 0 and at most 10");
 }
 
 void Biome::Describe(Fields<Biome>& fields) {

@@ -1,11 +1,13 @@
 #include "art/scenery/FloorPlan.h"
 
+#include "art/scenery/Shore.h"
 #include "engine/content/Fields.h"
 
 namespace minnow {
 namespace {
 
 constexpr int kEllipseSides = 32;
+constexpr int kLongestSide = 250;    // units; all of the ground is traced and dressed as a level loads
 constexpr float kLongestCut = 2.5f;  // units; long sides stay straight
 
 Contour CutCorners(const Contour& contour) {
@@ -55,7 +57,7 @@ void Landmark::Describe(Fields<Landmark>& fields) {
     fields.Data("model", &Landmark::model);
     fields.Data("at", &Landmark::at).Required();
     fields.Data("yaw", &Landmark::yaw);
-    fields.Data("scale", &Landmark::scale).Above(0);
+    fields.Data("scale", &Landmark::scale).Above(0).AtMost(10);
     fields.Data("variant", &Landmark::variant).AtLeast(0);
 }
 
@@ -66,6 +68,13 @@ void FloorPlan::Describe(Fields<FloorPlan>& fields) {
     fields.Data("landmarks", &FloorPlan::landmarks);
     fields.Data("biome", &FloorPlan::biome);
     fields.Data("seed", &FloorPlan::seed);
+    fields.Check([](const FloorPlan& plan) {
+        const Vector2 size = Shore(plan).bounds().size;
+        return size.x <= kLongestSide && size.y <= kLongestSide
+                   ? ""
+                   : fmt::format("the water must fit into {0} by {0} units, but takes {1:g} by {2:g}",
+                                 kLongestSide, size.x, size.y);
+    });
 }
 
 }  // namespace minnow

@@ -10,7 +10,7 @@ class MonoPool final : public PoolBase<T> {
 public:
     static void Describe(Fields<MonoPool>& fields) {
         fields.Data("_template", &MonoPool::_template);
-        fields.Data("_size", &MonoPool::_size).AtLeast(0);
+        fields.Data("_size", &MonoPool::_size).Between(0, 1000);
         fields.Data("_parent", &MonoPool::_parent).Optional();
         fields.Shorthand("_template");
     }

@@ -10,12 +10,30 @@
 namespace engine {
 namespace {
 
+// Nothing in a game needs more, and below it sums and products neither overflow nor become infinite.
+constexpr int kLargestNumber = 1'000'000;
+
 template <class Number, class... Base>
 bool Parse(std::string_view text, Number& value, Base... base) {
     Number parsed{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed, base...);
     if (error != std::errc() || end != text.data() + text.size() ||
         !std::isfinite(static_cast<double>(parsed))) {
+        return false;
+    }
+    value = parsed;
+    return true;
+}
+
+template <class Number>
+bool ReadNumber(const Reader& reader, std::string_view text, std::string_view kind, Number& value) {
+    Number parsed{};
+    if (!Parse(text, parsed)) {
+        reader.Expected(kind);
+        return false;
+    }
+    if (parsed < -kLargestNumber || parsed > kLargestNumber) {
+        reader.Expected(fmt::format("a number between -{0} and {0}", kLargestNumber));
         return false;
     }
     value = parsed;
@@ -123,11 +141,11 @@ bool Reader::Read(bool& value) const {
 }
 
 bool Reader::Read(int& value) const {
-    return Expect(Parse(_node->text, value), "a whole number");
+    return ReadNumber(*this, _node->text, "a whole number", value);
 }
 
 bool Reader::Read(float& value) const {
-    return Expect(Parse(_node->text, value), "a finite number");
+    return ReadNumber(*this, _node->text, "a finite number", value);
 }
 
 bool Reader::Read(std::string& value) const {

@@ -135,7 +135,7 @@ void SaveFile::Store() {
 
 // One bad value does not cost the player the rest of the file, so the file is copied aside, not moved.
 void SaveFile::Discard(Json::Map::iterator entry) {
-    LogWarning("The save file {} is damaged: \"{}\" holds a value of the wrong type", _path.string(),
+    LogWarning("The save file {} is damaged: \"{}\" holds a value of the wrong type or range", _path.string(),
                entry->first);
     if (!_copiedAside) {
         std::error_code failure;

@@ -14,6 +14,11 @@ void SimpleSpawnPlace::Describe(Fields<SimpleSpawnPlace>& fields) {
     fields.Data("_startAmount", &SimpleSpawnPlace::_startAmount);
     fields.Data("_respawnAmount", &SimpleSpawnPlace::_respawnAmount);
     fields.Data("_spawnRadius", &SimpleSpawnPlace::_spawnRadius).AtLeast(0);
+    fields.Check(
+        [](const SimpleSpawnPlace& place) {
+            return place._startAmount == glm::clamp(place._startAmount, 0, 1000);
+        },
+        "_startAmount must lie between 0 and 1000");
 }
 
 PlayerView& SimpleSpawnPlace::playerView() const {

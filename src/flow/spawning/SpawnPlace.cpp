@@ -19,8 +19,8 @@ void SpawnPlace::Describe(Fields<SpawnPlace>& fields) {
     fields.Data("_startSpawnLevels", &SpawnPlace::_startSpawnLevels);
     fields.Data("_minSpawnDelta", &SpawnPlace::_minSpawnDelta);
     fields.Data("_maxSpawnLevel", &SpawnPlace::_maxSpawnLevel);
-    fields.Data("_startAmount", &SpawnPlace::_startAmount).AtLeast(0);
-    fields.Data("_maxAmount", &SpawnPlace::_maxAmount).AtLeast(0);
+    fields.Data("_startAmount", &SpawnPlace::_startAmount).Between(0, 1000);
+    fields.Data("_maxAmount", &SpawnPlace::_maxAmount).Between(0, 1000);
     fields.Data("_spawnRadius", &SpawnPlace::_spawnRadius).AtLeast(0);
 }
 

@@ -20,7 +20,7 @@ void DrawTalentButton::Describe(Fields<DrawTalentButton>& fields) {
 }
 
 float DrawTalentButton::GetPrice() const {
-    return _prices[std::clamp(_drawsCount.value(), 0, static_cast<int>(_prices.size()) - 1)];
+    return _prices[std::min<int>(_drawsCount.value(), static_cast<int>(_prices.size()) - 1)];
 }
 
 bool DrawTalentButton::HaveEnoughToDraw() const {

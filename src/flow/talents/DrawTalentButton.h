@@ -5,6 +5,7 @@
 #include "core/saves/TheSaveProperty.h"
 #include "core/signals/TheSignal.h"
 #include "engine/scene/Component.h"
+#include "engine/storage/SavedCount.h"
 
 namespace engine {
 class Text;
@@ -42,7 +43,7 @@ private:
     Ref<SoftCurrencyModel> _currencyModel;
     Ref<TalentsManager> _talents;
     Ref<PopupStorage> _popups;
-    TheSaveProperty<int> _drawsCount{"Draws_Count", SavePaths::gameDefaultFile};
+    TheSaveProperty<SavedCount<>> _drawsCount{"Draws_Count", SavePaths::gameDefaultFile};
 };
 
 }  // namespace minnow

@@ -2,6 +2,7 @@
 
 #include "core/saves/TheSaveProperty.h"
 #include "core/signals/TheSignal.h"
+#include "engine/storage/SavedCount.h"
 #include "flow/talents/TalentConfig.h"
 
 namespace minnow {
@@ -31,8 +32,11 @@ public:
     TheSignal<TalentModel&> onUpgrade;
 
 private:
+    static constexpr int kMostSavedStars =
+        100;  // `Upgrade` has no cap, but a level applies each star in turn
+
     Ref<TalentConfig> _config;
-    TheSaveProperty<int> _countProperty;
+    TheSaveProperty<SavedCount<kMostSavedStars>> _countProperty;
     bool _savedAhead = false;
 };
 

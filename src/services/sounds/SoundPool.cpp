@@ -6,7 +6,7 @@ namespace minnow {
 
 void SoundPool::Describe(Fields<SoundPool>& fields) {
     fields.Data("_additionalReturnDelay", &SoundPool::_additionalReturnDelay).AtLeast(0);
-    fields.Data("_size", &SoundPool::_size).AtLeast(1);
+    fields.Data("_size", &SoundPool::_size).Between(1, 1000);
     fields.Check(
         [](const SoundPool& self) {
             return self.GetComponentInChildren<SoundItem>(true) && !self.GetComponent<SoundItem>();

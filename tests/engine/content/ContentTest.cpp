@@ -114,6 +114,8 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"Fish: {speed: fast}", ":2: test1/A: Fish.speed: expected a finite number, found 'fast'"},
         {"Fish: {speed: inf}", "expected a finite number"},
+        {"Fish: {speed: 1e30}", "expected a number between -1000000 and 1000000, found '1e30'"},
+        {"Fish: {jaw: -2147483648}", "expected a number between"},
         {"Fish: {speed: 0}", "expected more than 0, found 0"},
         {"Fish: {jaw: 1.5}", "Fish.jaw.teeth: expected a whole number"},
         {"Fish: {sped: 1}", "Fish.sped: unknown key; expected one of speed, mood"},

@@ -65,6 +65,15 @@ TEST_F(LevelProgress, ALevelThatHasLostStagesIsCompletedByTheWinsItHas) {
     EXPECT_EQ(levels().GetCurrentLevelId(), "Level_b_1");
 }
 
+TEST_F(LevelProgress, ANegativeNumberOfSavedWinsGivesWayToTheBackup) {
+    Launch({{"a", 3}, {"b", 1}, {"x", 1}, {"y", 1}});
+    for (const int wins : {2, -1}) {
+        levels().completedLevels().setValue({{"a", wins, false}});
+    }
+    Launch({});
+    EXPECT_EQ(levels().GetAndSelectCurrentLevel().stage, 2);
+}
+
 TEST_F(LevelProgress, AGameWithoutLoopLevelsDoesNotLoad) {
     EXPECT_THAT(world.ErrorsOf("Levels: {components: {LevelManager: {_levels: [data/levels/lagoon]}}}"),
                 HasSubstr("_loopLevels"));

@@ -128,6 +128,19 @@ TEST(Talents, OnlyAFaceUpCardOpensItsPopup) {
     EXPECT_EQ(menu.TextAt("CardPopup/Content/Window/Frame/Description"), "Maximum health<color=#3BB143> +40");
 }
 
+TEST(Talents, AnImpossibleNumberOfSavedStarsGivesWayToTheBackup) {
+    for (const int spoilt : {-1, 100'000}) {
+        TestGame game;
+        for (const int stars : {2, spoilt}) {
+            Saves().File("Saves/Game/Talents.save").Write("revive_Epic", stars);
+            Saves().File("Saves/Game/Talents.save").Store();
+        }
+        game.Relaunch();
+        game.Enter("lagoon");
+        EXPECT_EQ(game.player().healthModule().revivesAmount(), 2) << spoilt;
+    }
+}
+
 TEST(Talents, ALevelAppliesEachTalentOnceForEachStar) {
     TestGame level("lagoon");
     const float plainHealth = level.player().healthModule().amount();

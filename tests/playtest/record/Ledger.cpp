@@ -20,12 +20,12 @@ std::vector<std::string> TalentIds() {
     return ids;
 }
 
-std::int64_t Wins() {
+int Wins() {
     SaveFile& file = Saves().File(SavePaths::gameDefaultFile);
-    std::int64_t wins = 0;
+    int wins = 0;
     for (const char* key : {"CompleteLevels", "CompleteLevels_Loop"}) {
         for (const auto& record : file.Read<std::vector<LevelManager::LevelSave>>(key)) {
-            wins += std::int64_t{record.completedCount} + record.loopCount;
+            wins += record.completedCount + record.loopCount;
         }
     }
     return wins;

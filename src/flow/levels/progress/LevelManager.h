@@ -6,6 +6,7 @@
 
 #include "core/saves/TheSaveProperty.h"
 #include "engine/scene/Object.h"
+#include "engine/storage/SavedCount.h"
 #include "flow/levels/progress/LevelModel.h"
 
 namespace minnow {
@@ -33,8 +34,8 @@ public:
 
         std::string levelId;
         bool loop = false;
-        int loopCount = 0;       // loops of this loop level completed
-        int completedCount = 0;  // wins: all of a main level, or those of the running loop
+        SavedCount<> loopCount = 0;       // loops of this loop level completed
+        SavedCount<> completedCount = 0;  // wins: all of a main level, or those of the running loop
         bool completed = false;
     };
     using Progress = TheSaveProperty<std::vector<LevelSave>>;

@@ -20,7 +20,7 @@ int Wrap(int index, int count) {
 }  // namespace
 
 void Reel::Describe(Fields<Reel>& fields) {
-    fields.Data("_pointsCount", &Reel::_pointsCount).Above(0);
+    fields.Data("_pointsCount", &Reel::_pointsCount).Between(1, 100);
     fields.Data("_yOffset", &Reel::_yOffset);
     fields.Data("_rotationSpeed", &Reel::_rotationSpeed).AtLeast(0);
     fields.Data("_rotationSpeedSlowDown", &Reel::_rotationSpeedSlowDown).AtLeast(0);
