@@ -149,6 +149,17 @@ TEST(Playthrough, ALevelWithNothingToEatIsReportedAsAStall) {
     EXPECT_FALSE(report.passed());
 }
 
+TEST(Playthrough, APauseThatNothingOnScreenReleasesIsReportedAtOnce) {
+    const TemporaryFolder content;
+    CopyContent(content,
+                "UpgradePopup: {children: {Content: {components: {CanvasGroup: {blocksRaycasts: false}}}}}");
+    Options options = Until(Goal::Seconds, 60);
+    options.content = content.path();
+    options.scene = "variant";
+
+    EXPECT_TRUE(RunPlaytest(options).stalled);
+}
+
 TEST(Playthrough, AMonkeyBreaksNothing) {
     for (const char* scene : {"", "menu", "lagoon"}) {
         Options options = Until(Goal::Seconds, 240);

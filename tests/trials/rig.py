@@ -81,9 +81,9 @@ class Rig:
         with ThreadPoolExecutor(self.jobs) as pool:
             return list(pool.map(lambda number: case(number, random.Random(f"{self.seed} {number}")), range(count)))
 
-    def play(self, *arguments, patience=60, kill_after=None, kill_delay=0):
+    def play(self, *arguments, patience=60, kill_when=None, kill_delay=0):
         """`patience` is in seconds of CPU time, so a busy machine makes nothing look like a hang.
-        With `kill_after`, the process is killed `kill_delay` seconds after it has printed that many lines."""
+        It is killed `kill_delay` seconds after `kill_when` holds for the lines that it has printed."""
         arguments = [str(word) for word in (self.playtest, "--fps", 30, *arguments)]
         options = f"exitcode={SANITIZER_STATUS}:hard_rss_limit_mb={MOST_MEMORY}:print_stacktrace=1"
         environment = {**os.environ, "ASAN_OPTIONS": options, "UBSAN_OPTIONS": options}
@@ -93,7 +93,8 @@ class Rig:
             lines = []
             for line in process.stdout:
                 lines.append(line.rstrip("\n"))
-                if len(lines) == kill_after:
+                if kill_when and kill_when(lines):
+                    kill_when = None
                     time.sleep(kill_delay)
                     os.kill(process.pid, signal.SIGKILL)
             _, status, usage = os.wait4(process.pid, 0)

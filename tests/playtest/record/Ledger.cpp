@@ -3,6 +3,7 @@
 #include "engine/content/Assets.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "flow/talents/TalentConfig.h"
+#include "flow/talents/TalentsCollection.h"
 #include "playtest/Sight.h"
 #include "playtest/record/Report.h"
 #include "services/sounds/SoundsSaveData.h"
@@ -12,10 +13,9 @@ namespace {
 
 std::vector<std::string> TalentIds() {
     std::vector<std::string> ids;
-    for (const std::string& name : Assets::current().List("data/talents")) {
-        if (const Ref<TalentConfig> talent = Assets::current().Find<TalentConfig>(name)) {
-            ids.push_back(talent->id());
-        }
+    for (const Ref<TalentConfig>& talent :
+         Assets::current().Load<TalentsCollection>("data/talents/collection").configs) {
+        ids.push_back(talent->id());
     }
     return ids;
 }
