@@ -78,11 +78,6 @@ def swallow():
     return [(0, 0.8, gulp), (0.15, 0.7, bubble(520, 0.1)), (0.22, 0.3, bubbles(3, 0.15, 700, 1100))]
 
 
-@effect(SOFT)
-def hit():
-    return [(0, 1, thump(380, 0.11)), (0, 0.4, strike(noise((1400, 600), 0.05)))]
-
-
 @effect(BOLD)
 def crit():
     return [*chomp(360), (0.03, 0.7, thump(220, 0.25)), (0.04, 0.35, run(bell, "G5 D6 G6", 0.025, 0.05))]
@@ -104,11 +99,6 @@ def heartbeat():
 def shield():
     ring = flutter(run(bell, "E5 B5 E6", 0.008, 0.1), 22, 0.4)
     return [(0, 1, bubble(280, 0.12)), (0, 0.45, ring)]
-
-
-@effect(SOFT)
-def miss():
-    return [(0, 1, whoosh((700, 2200, 1100), 0.2)), (0.05, 0.2, swell(tone((700, 1300), 0.12)))]
 
 
 @effect(CLEAR, room=0.8)
@@ -284,11 +274,6 @@ def attack_follow():
 @effect(SOFT, room=0)
 def button():
     return [(0, 1, bubble(480, 0.09)), (0, 0.2, strike(noise(2000, 0.02)))]
-
-
-@effect(SOFT)
-def refuse():
-    return [(0, 1, strike(tone(247, 0.13, HOLLOW))), (0.1, 1, strike(tone(196, 0.2, HOLLOW)))]
 
 
 @effect(SOFT)

@@ -20,6 +20,7 @@
 #include "gameplay/player/effects/HealthEffects.h"
 #include "gameplay/player/effects/LowHpPuncher.h"
 #include "gameplay/player/effects/LowHpSound.h"
+#include "gameplay/player/effects/PlayerCueSounds.h"
 #include "gameplay/player/effects/PlayerDamageForce.h"
 #include "gameplay/player/effects/PlayerFxConfig.h"
 #include "gameplay/player/effects/PlayerPerkApplyFx.h"
@@ -76,7 +77,7 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerLevelLabel, PlayerLevelProgressSlider>();
     registry.Add<PlayerDamagePresenter, PlayerCritMessage, PlayerXpGainMessage>();
 
-    registry.Add<DamageSound, HealSound, ReviveParticle, ReviveSound, LowHpPuncher, LowHpSound>();
+    registry.Add<DamageSound, HealSound, ReviveParticle, ReviveSound, LowHpPuncher, LowHpSound, PlayerCueSounds>();
     registry.Add<PerkFlyInAnimation, PlayerPerkApplyFx, PlayerDamageForce, PlayerFxConfig>();
 }
 

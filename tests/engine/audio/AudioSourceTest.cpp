@@ -45,7 +45,7 @@ TEST_F(AudioSourceTest, ALoopEndsWithItsSourceButASingleSoundRingsOut) {
     world.Advance(5);
     EXPECT_THAT(speaker.GainsOf("coin"), ElementsAre(1));
     Source("sounds/victory").Play();
-    AudioSource& hidden = Source("sounds/hit");
+    AudioSource& hidden = Source("sounds/hurt");
     hidden.object().SetActive(false);
     hidden.Play();
 
@@ -53,7 +53,7 @@ TEST_F(AudioSourceTest, ALoopEndsWithItsSourceButASingleSoundRingsOut) {
     world.Step();
     EXPECT_THAT(speaker.GainsOf("coin"), IsEmpty());
     EXPECT_THAT(speaker.GainsOf("victory"), ElementsAre(1));
-    EXPECT_THAT(speaker.GainsOf("hit"), IsEmpty());
+    EXPECT_THAT(speaker.GainsOf("hurt"), IsEmpty());
 }
 
 TEST_F(AudioSourceTest, VolumeAndMixersInSeriesMultiply) {

@@ -84,9 +84,9 @@ TEST(MenuTutorial, WaitsForADrawToBeAffordableThenLeadsThroughItOnce) {
     EXPECT_EQ(menu.stars(), 1);
     menu.OpenTab("Play");
     EXPECT_THAT(masks(), ElementsAre("Play"));
-    EXPECT_THAT(Saves().File(SavePaths::appAnalyticsFile).Read<std::vector<std::string>>("Checkpoint"),
-                testing::IsSupersetOf({"MenuTutorial_Start", "MenuTutorial_SelectCardsTab",
-                                       "MenuTutorial_DrawCard", "MenuTutorial_SelectGameTab"}));
+    auto sent = Saves().File(SavePaths::appAnalyticsFile).Read<std::vector<std::string>>("Checkpoint");
+    std::erase(sent, "FirstLaunch");
+    EXPECT_THAT(sent, ElementsAre("MenuTutorial_Start", "MenuTutorial_SelectCardsTab", "MenuTutorial_DrawCard", "MenuTutorial_SelectGameTab"));
 
     menu.Relaunch(true);
     menu.Visit();

@@ -26,6 +26,14 @@ struct PlayerHealth : testing::Test {
     TestLevel level;
 };
 
+TEST_F(PlayerHealth, AHitOnTheShieldSoundsUnlikeAWound) {
+    shield().Heal(1);
+    level.HitPlayer(10);
+    const auto cues = level.Get("Player/Cues").GetComponents<AudioSource>();
+    EXPECT_EQ(std::ranges::count_if(cues, [](const auto& cue) { return cue->isPlaying(); }), 1);
+    EXPECT_FALSE(level.Get<AudioSource>("Player/Hurt").isPlaying());
+}
+
 TEST_F(PlayerHealth, AHitOpensAHalfSecondOfSafetyEvenOnTheShield) {
     shield().Heal(1);
     for (int hit = 0; hit < 2; ++hit) {

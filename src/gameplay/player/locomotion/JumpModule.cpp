@@ -21,6 +21,7 @@ void JumpModule::Jump(const Transform& destination, std::function<void()> onComp
         return;
     }
     _isJumping = true;
+    onJump.Dispatch();
     _jumpAnimation->Apply();
     modules().GetModule<ForceModule>()->forceBlocker.Add(this);
     modules().GetModule<WalkerMovement>()->blocker().Add(this);

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/modules/IModulesUser.h"
+#include "core/signals/TheSignal.h"
 
 namespace minnow {
 
@@ -17,6 +18,8 @@ public:
     /// Lands facing as `destination` does. In mid-jump it does nothing, and `onComplete` is never called.
     void Jump(const Transform& destination, std::function<void()> onComplete = {});
     bool isJumping() const { return _isJumping; }
+
+    TheSignal<> onJump;
 
 private:
     void Land();
