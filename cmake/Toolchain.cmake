@@ -10,6 +10,8 @@ option(MINNOW_STRICT "Treat warnings as errors" OFF)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<BOOL:${MINNOW_STRICT}>:-Werror>)
 # g++ 12 reports overlaps inside std::string that are not there.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+# It also takes a source for a header when several are compiled as one.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 find_program(CCACHE ccache)

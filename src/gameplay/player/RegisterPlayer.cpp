@@ -77,7 +77,8 @@ void RegisterPlayer(Registry& registry) {
     registry.Add<PlayerLevelLabel, PlayerLevelProgressSlider>();
     registry.Add<PlayerDamagePresenter, PlayerCritMessage, PlayerXpGainMessage>();
 
-    registry.Add<DamageSound, HealSound, ReviveParticle, ReviveSound, LowHpPuncher, LowHpSound, PlayerCueSounds>();
+    registry.Add<DamageSound, HealSound, ReviveParticle, ReviveSound, LowHpPuncher, LowHpSound,
+                 PlayerCueSounds>();
     registry.Add<PerkFlyInAnimation, PlayerPerkApplyFx, PlayerDamageForce, PlayerFxConfig>();
 }
 

@@ -86,7 +86,8 @@ TEST(MenuTutorial, WaitsForADrawToBeAffordableThenLeadsThroughItOnce) {
     EXPECT_THAT(masks(), ElementsAre("Play"));
     auto sent = Saves().File(SavePaths::appAnalyticsFile).Read<std::vector<std::string>>("Checkpoint");
     std::erase(sent, "FirstLaunch");
-    EXPECT_THAT(sent, ElementsAre("MenuTutorial_Start", "MenuTutorial_SelectCardsTab", "MenuTutorial_DrawCard", "MenuTutorial_SelectGameTab"));
+    EXPECT_THAT(sent, ElementsAre("MenuTutorial_Start", "MenuTutorial_SelectCardsTab",
+                                  "MenuTutorial_DrawCard", "MenuTutorial_SelectGameTab"));
 
     menu.Relaunch(true);
     menu.Visit();

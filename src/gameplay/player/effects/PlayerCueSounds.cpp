@@ -15,7 +15,8 @@ void PlayerCueSounds::Describe(Fields<PlayerCueSounds>& fields) {
 }
 
 void PlayerCueSounds::OnEnable() {
-    modules().GetModule<PlayerEatModule>()->critModule.onTrigger.WhileEnabled(this, [this] { _crit->Play(); });
+    modules().GetModule<PlayerEatModule>()->critModule.onTrigger.WhileEnabled(this,
+                                                                              [this] { _crit->Play(); });
     modules().GetModule<JumpModule>()->onJump.WhileEnabled(this, [this] { _jump->Play(); });
     if (const Ref<ShieldModule> shield = modules().GetModule<PlayerView>()->damageModule().shield()) {
         shield->onDamage.WhileEnabled(this, [this] { _shield->Play(); });
