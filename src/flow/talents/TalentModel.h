@@ -32,8 +32,8 @@ public:
     TheSignal<TalentModel&> onUpgrade;
 
 private:
-    static constexpr int kMostSavedStars =
-        100;  // `Upgrade` has no cap, but a level applies each star in turn
+    // `Upgrade` has no cap, but a level applies each star in turn.
+    static constexpr int kMostSavedStars = 100;
 
     Ref<TalentConfig> _config;
     TheSaveProperty<SavedCount<kMostSavedStars>> _countProperty;

@@ -1,0 +1,58 @@
+#include "app/GameRegistry.h"
+#include "core/lifetime/TweenKiller.h"
+#include "flow/levels/ending/LevelCompletePopupBlocker.h"
+#include "flow/levels/ending/LevelCondition.h"
+#include "flow/levels/ending/RewardPopup.h"
+#include "flow/levels/gates/BossFightPopup.h"
+#include "flow/levels/stages/LevelStage.h"
+#include "flow/tutorial/FishTutorialPopup.h"
+#include "flow/tutorial/LevelTutorial.h"
+#include "services/pause/PopupPauser.h"
+#include "support/TestWorld.h"
+
+namespace minnow {
+namespace {
+
+/// Holds every shipped scene to the rules whose breach would log nothing.
+struct SceneWiring : testing::Test {
+    static void ForEachScene(const std::function<void(const Object&)>& check) {
+        for (const std::string& name : Assets::current().List("scenes")) {
+            SCOPED_TRACE(name);
+            check(Assets::current().LoadTemplate(name));
+        }
+    }
+
+    template <class T>
+    static bool Holds(const Object& scene) {
+        return static_cast<bool>(scene.GetComponentInChildren<T>(true));
+    }
+
+    TestWorld world{GameRegistry()};
+};
+
+TEST_F(SceneWiring, NoneKillsTheLoadingScreensFadeAndOnlyTheTutorialLacksAStage) {
+    ForEachScene([](const Object& scene) {
+        EXPECT_FALSE(Holds<TweenKiller>(scene));
+        EXPECT_EQ(Holds<LevelStage>(scene), Holds<LevelCondition>(scene) && !Holds<LevelTutorial>(scene));
+    });
+}
+
+TEST_F(SceneWiring, ALevelsPopupsPauseButForTheBossBarAndThoseThatCouldOutlastItAreBlocked) {
+    ForEachScene([](const Object& scene) {
+        if (!Holds<LevelCondition>(scene)) {
+            return;
+        }
+        for (const Ref<BasePopup>& popup : scene.GetComponentsInChildren<BasePopup>(true)) {
+            SCOPED_TRACE(popup->location());
+            const bool isBossBar = static_cast<bool>(popup.As<BossFightPopup>());
+            EXPECT_TRUE(popup->object().activeSelf());
+            EXPECT_NE(static_cast<bool>(popup->GetComponent<PopupPauser>()), isBossBar);
+            if (!isBossBar && !popup.As<RewardPopup>() && !popup.As<FishTutorialPopup>()) {
+                EXPECT_TRUE(popup->GetComponent<LevelCompletePopupBlocker>());
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace minnow
