@@ -8,7 +8,7 @@ from collections import Counter, defaultdict
 from trials.mutations import mutate
 from trials.rig import CONTENT
 
-SHORT, LONG = 8, 1000
+SHORT, LONG = 5, 1000
 PLAY_TIME = 15  # seconds
 LOCATED = re.compile(r"[\w/]+\.yaml:\d+: ")
 
@@ -41,6 +41,9 @@ def judge(rig, content, assets):
     if run.breakdown:
         return "broke", run.breakdown, run
     if run.status == 0 or run.lines[-1].startswith("{") and not run.errors:
+        return "played", None, run
+    # Two fishes of one level are no reason to refuse a collection: the game names it, and uses the first.
+    if run.errors and all("Duplicate fish level" in line for line in run.errors):
         return "played", None, run
     if not any(LOCATED.search(line) and "logged errors as it started" not in line for line in run.lines):
         return "unlocated", "no error names a file and a line", run

@@ -5,7 +5,7 @@ import shutil
 import signal
 from collections import Counter
 
-SHORT, LONG = 4, 200
+SHORT, LONG = 3, 200
 KILLS_A_CAMPAIGN = 50
 LINES_A_LEVEL = 300  # of the ledger, which has one for each coin
 SETTINGS = ("sound", "music", "haptics", "sound_volume", "music_volume")

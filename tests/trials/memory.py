@@ -1,8 +1,8 @@
 """Levels are loaded one after another: memory stays flat, and the peak low."""
 
-SHORT, LONG = 6, 50
+SHORT, LONG = 12, 50
 HIGHEST_PEAK = 150  # MB
-MOST_GROWTH = 16  # kB a load
+MOST_GROWTH = 8  # kB a load
 
 
 def run(rig, loads):
@@ -11,9 +11,11 @@ def run(rig, loads):
         rig.fault(tour.failure, tour)
         return "the tour did not end"
 
-    # The first half fills the caches of templates and meshes.
-    sizes = [load["bytes"] / 1024 for load in tour.records("load")][(loads - 1) // 2:]
-    growth = (sizes[-1] - sizes[0]) / max(1, len(sizes) - 1)
+    # The first half fills the caches of templates and meshes. Single readings jump by some hundred kB and
+    # come down again, whereas a leak raises the lowest.
+    sizes = [load["bytes"] / 1024 for load in tour.records("load")]
+    quarter = max(1, loads // 4)
+    growth = (min(sizes[-quarter:]) - min(sizes[-2 * quarter:][:quarter])) / quarter
     if growth > MOST_GROWTH:
         rig.fault(f"memory grows by {growth:.0f} kB a load", tour)
     # The sanitizers' own books make the peak meaningless.

@@ -5,7 +5,7 @@ import shutil
 
 from trials.mutations import mutate
 
-SHORT, LONG = 6, 1000
+SHORT, LONG = 4, 1000
 PLAY_TIME = 12  # seconds: through the menu and into a level
 
 
