@@ -1,5 +1,7 @@
 #include "art/scenery/FloorPlan.h"
 
+#include <fmt/core.h>
+
 #include "art/scenery/Shore.h"
 #include "engine/content/Fields.h"
 
