@@ -53,8 +53,10 @@ void DrawTalentButton::OnEnable() {
 void DrawTalentButton::OnClick() {
     TalentCardDrawPopup& popup = *_popups->Get<TalentCardDrawPopup>();
     if (CanDraw() && popup.isReady()) {
-        Draw();
+        // Showing saves the star, which lives in another file than the coins. A kill between the two
+        // writes must cost the house and not the player.
         popup.Show();
+        Draw();
     }
 }
 

@@ -52,6 +52,18 @@ TEST(Talents, APaidDrawGivesOneStarHoweverThePopupEnds) {
     }
 }
 
+TEST(Talents, TheStarIsOnDiskBeforeItsPriceIsTaken) {
+    TestMenu menu(1000);
+    menu.OpenTab("Talents");
+    const std::filesystem::path stars = menu.host.dataFolder / "Saves/Game/Talents.save";
+    ASSERT_FALSE(exists(stars));
+    bool savedFirst = false;
+    DrawTalentButton& button = menu.First<DrawTalentButton>();
+    button.onDraw.On(&button, [&] { savedFirst = exists(stars) && menu.coins() == 1000; });
+    menu.Press(kDraw);
+    EXPECT_TRUE(savedFirst);
+}
+
 TEST(Talents, AClickWhileThePopupIsOpenOrFadingCostsNothing) {
     TestMenu menu(1000);
     menu.OpenTab("Talents");
