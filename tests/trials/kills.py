@@ -46,6 +46,9 @@ def losses(rig, killed, options, saves_before, found):
         replay = rig.play(*options, "--saves", saves_before, kill_when=after_lines(len(killed.lines) + 1))
         upcoming = replay.records("ledger")[:len(ledger) + 1][-1]
         lost = [key for key in lost if found[key] != upcoming[key]]
+        # Several coins may land in that one frame, each with a store of its own.
+        if last["coins"] < found["coins"] < upcoming["coins"]:
+            lost.remove("coins")
     if found["wins"] < first["wins"] + last["wins_seen"]:
         lost.append("a win that the player saw")
     if found["coins"] < last["coins"] and found["stars"] <= last["stars"]:
