@@ -143,5 +143,17 @@ TEST_F(Bite, ADeadPlayerBitesNoMore) {
     EXPECT_FALSE(AdvanceToNextBite());
 }
 
+TEST_F(Bite, DeathEndsTheSwallowAndTheExtraBitesUnderWay) {
+    eat().bitesCount.SetStartValue(3);
+    level.AddDummy(1);
+    ASSERT_TRUE(AdvanceToNextBite());
+    const HealthModule& latecomer = level.AddDummy(100).healthModule();
+    level.HitPlayer(1000);
+    level.Advance(2);
+    EXPECT_EQ(latecomer.amount(), 100);
+    EXPECT_EQ(meals, 0);
+    EXPECT_EQ(level.player().levelModule().currentAmount(), 0);
+}
+
 }  // namespace
 }  // namespace minnow

@@ -36,6 +36,10 @@ EatModule::Characters EatModule::Eat(const std::shared_ptr<const Characters>& ch
 }
 
 EatModule::Characters EatModule::EatOnce(Characters characters) {
+    // An extra bite may fall due after the eater has died.
+    if (damageCharacter().isDead()) {
+        return {};
+    }
     std::erase_if(characters,
                   [this](const Ref<BaseCombatCharacter>& target) { return !target || !CanDamage(*target); });
     characters.resize(std::min<std::size_t>(characters.size(), std::max(_maxTargets.Value(), 1)));
@@ -84,6 +88,10 @@ void EatModule::Kill(BaseCombatCharacter& target) {
 void EatModule::OnEatAnimationComplete(BaseCombatCharacter& target) {
     Trace(target, " kill blocker remove");
     blocker.Remove(target);
+    // A meal that ends after the eater's death pays nothing: no experience, heal or offer.
+    if (damageCharacter().isDead()) {
+        return;
+    }
     onEat.Dispatch(target);
     OnKill(target);
 }
