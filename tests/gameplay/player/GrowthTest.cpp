@@ -77,6 +77,28 @@ executor: {class: AttackDamageUpgradeExecutor, _damageModifier: Multiply 2}
     EXPECT_EQ(damage.Calculate(1), 2);
 }
 
+TEST_F(Growth, OffersThatFallDueTogetherOpenOneAfterAnother) {
+    levels().LevelUp();
+    levels().LevelUp();
+    std::vector<int> offersSoFar;
+    for (int look = 0; look < 3; ++look) {
+        level.Advance(1.5f);
+        offersSoFar.push_back(offers);
+        EXPECT_EQ(levels().isOfferDue(), look == 0);
+        popup().Hide();
+    }
+    EXPECT_THAT(offersSoFar, testing::ElementsAre(1, 2, 2));
+}
+
+TEST_F(Growth, ADeadPlayerIsPaidAndOfferedNothing) {
+    levels().LevelUp();
+    level.HitPlayer(1000);
+    level.Part<PlayerEatModule>().onEat.Dispatch(level.player());
+    level.Advance(2);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(levels().currentAmount(), 0);
+}
+
 TEST_F(Growth, TheInterfaceShowsTheLevelItsProgressAndItsParts) {
     const auto parts = [&] {
         return std::ranges::count_if(level.Get("Hud/Safe/Experience/Bar/Parts").children(),
