@@ -55,6 +55,19 @@ TEST_F(Summons, TheyComeOneByOneUntilNoneIsLeftFollowThePlayerAndGrowWithIt) {
     }
 }
 
+TEST_F(Summons, TakeThePlayersLastingSpeedAndNotTheBurstOfASwallow) {
+    level.First<SummonModule>().AddNewSummon();
+    const Summon& summon = *level.Get("Buddies").GetComponentsInChildren<Summon>().front();
+    const ModifiedValue<float>& speed = level.player().movement().speed();
+    const float before = speed.Value();
+    level.Part<PlayerEatModule>().Eat(level.AddDummy(1));
+    ASSERT_GT(speed.Value(), before);
+    level.player().levelModule().LevelUp();
+    level.Advance(2);
+    ASSERT_GT(speed.Value(), before);
+    EXPECT_FLOAT_EQ(summon.movement().agent().speed(), 0.75f * speed.Value());
+}
+
 TEST_F(Summons, TheHunterKillsWhatIsNearThePlayerAndThePlayerIsPaidOnce) {
     Call("Hunter", 7);
     level.Advance(4);
