@@ -19,15 +19,14 @@ bool IsOpen(const TestGame& game, const char* popup) {
     return !game.Get<BasePopup>(popup).isHidden();
 }
 
-TEST(Victory, IsSavedAtOnceAndPaidAsThePopupShows) {
+TEST(Victory, IsSavedAndPaidAtOnceAndShownAsThePopupOpens) {
     TestGame game{"lagoon"};
     game.KillTargets();
     EXPECT_EQ(game.levels().GetLevelIndex(), 1);
     EXPECT_TRUE(LevelTutorial::completed().value());
-    EXPECT_EQ(game.coins(), 0);
+    EXPECT_EQ(game.coins(), 1000);
 
     ASSERT_TRUE(game.AdvanceUntil([&] { return IsOpen(game, "Victory"); }));
-    EXPECT_EQ(game.coins(), 1000);
     game.Advance(kPopupSettled);
     EXPECT_EQ(game.Get<Text>("Victory/Content/Window/Coins/Amount").text(), "1000");
 
