@@ -1,5 +1,6 @@
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/movement/AgentMovementModule.h"
+#include "gameplay/player/locomotion/JumpModule.h"
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/player/summons/Summon.h"
 #include "gameplay/player/summons/SummonAttackModule.h"
@@ -66,6 +67,17 @@ TEST_F(Summons, TakeThePlayersLastingSpeedAndNotTheBurstOfASwallow) {
     level.Advance(2);
     ASSERT_GT(speed.Value(), before);
     EXPECT_FLOAT_EQ(summon.movement().agent().speed(), 0.75f * speed.Value());
+}
+
+TEST_F(Summons, LandBesideThePlayerAfterAJump) {
+    level.First<SummonModule>().AddNewSummon();
+    level.Advance(1);
+    JumpModule& jump = level.Part<JumpModule>();
+    jump.Jump(level.Spawn("position: [30, 1, 0]").transform());
+    ASSERT_TRUE(level.AdvanceUntil([&] { return !jump.isJumping(); }, 5));
+    level.Step();
+    const Summon& summon = *level.Get("Buddies").GetComponentsInChildren<Summon>().front();
+    EXPECT_LT(glm::distance(summon.transform().position(), level.player().transform().position()), 3.5f);
 }
 
 TEST_F(Summons, TheHunterKillsWhatIsNearThePlayerAndThePlayerIsPaidOnce) {
