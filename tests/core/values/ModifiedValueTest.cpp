@@ -127,5 +127,20 @@ TEST(ModifiedValue, ContentWritesThemTerselyAndACloneStartsUnmodified) {
     }
 }
 
+TEST(ModifiedValue, EachCopyOfAComponentTakesOffOnlyItsOwnModifier) {
+    TestWorld world;
+    world.registry.Add<Engine>();
+    world.LoadScene("Fish: {components: {Engine: {boost: Multiply 2}}}");
+    const Engine& original = world.First<Engine>();
+    const Engine& copy = Instantiate(original);
+    ModifiedValue<float> current(10);
+    current.AddModifier(original, original.boost);
+    current.AddModifier(copy, copy.boost);
+    current.RemoveModifier(copy.boost);
+    EXPECT_EQ(current.Value(), 20);
+    current.RemoveModifier(current.GetAllModifiers().at(0));
+    EXPECT_EQ(current.Value(), 10);
+}
+
 }  // namespace
 }  // namespace minnow
