@@ -97,7 +97,9 @@ TEST(ModifiedValue, WholeNumbersTruncateWrapAndRoundTheirLimit) {
 TEST(NumericAction, ADeltaReadsWithOneSign) {
     EXPECT_EQ(DeltaToString(Multiply, 1.25f), "+25");
     EXPECT_EQ(DeltaToString(Multiply, 0.8f), "-20");
-    EXPECT_EQ(DeltaToString(Divide, 2), "-100");
+    EXPECT_EQ(DeltaToString(Divide, 2), "-50");
+    EXPECT_EQ(DeltaToString(Divide, 0.5f), "+100");
+    EXPECT_EQ(DeltaToString(Divide, 1.25f), "-20");
     EXPECT_EQ(DeltaToString(Sub, 0.1f), "-0.1");
     EXPECT_EQ(DeltaToString(None, 4), "4");
 }
