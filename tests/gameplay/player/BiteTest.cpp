@@ -48,6 +48,14 @@ TEST_F(Bite, AFullChargeWaitsForSomethingThatCanBeHurt) {
     EXPECT_TRUE(AdvanceToNextBite(0.02f));
 }
 
+TEST_F(Bite, AFishSwitchedOffInsideIsNeitherBittenNorWaitedFor) {
+    CombatCharacter& hidden = level.AddDummy(1000);
+    level.Step(2);
+    hidden.object().SetActive(false);
+    EXPECT_FALSE(AdvanceToNextBite());
+    EXPECT_EQ(hidden.healthModule().amount(), 1000);
+}
+
 TEST_F(Bite, TakesTheFirstComersUpToItsLimitAndAlwaysOne) {
     std::vector<Ref<HealthModule>> shoal;
     for (int i = 0; i < 3; ++i) {
