@@ -20,8 +20,7 @@ class CallbackList;
 /// apart: such a handler is only subscribed, and ends by its handle or with its owner.
 template <class Handler>
 concept IdentifiableHandler = std::is_member_function_pointer_v<Handler> ||
-    std::is_function_v<std::remove_pointer_t<Handler>> ||
-    (std::is_class_v<Handler>&& std::is_empty_v<Handler>);
+    std::is_function_v<std::remove_pointer_t<Handler>> || std::is_empty_v<Handler>;
 
 /// Tells handlers apart: the same method, function or lambda expression of the same owner is one handler.
 struct HandlerKey {

@@ -13,9 +13,9 @@ namespace minnow {
 ///     popup.onHide.Once(this, [this] { Resume(); });
 ///
 /// A subscriber is a pointer, reference or `Ref` to a `Referable`. A handler is one of its methods or any
-/// callable, and takes either all of the arguments or none. Only an `IdentifiableHandler` can be looked up
-/// again, by `single`, `Has` or `Off`. From inside a handler anything is allowed,
-/// destroying the signal included. A handler's exception ends the dispatch and reaches the dispatcher.
+/// callable, and takes either all of the arguments or none; only an `IdentifiableHandler` can be found again
+/// by `single`, `Has` or `Off`. From inside a handler anything is allowed, destroying the signal included. A
+/// handler's exception ends the dispatch and reaches the dispatcher.
 template <class... Args>
 class ASignal : public ABaseSignal {
 public:
