@@ -140,6 +140,14 @@ TEST(PlayTime, EachTryIsSavedAsItEndsWithItsUnpausedSeconds) {
                 testing::ElementsAre(lagoonFor(1), lagoonFor(2)));
 }
 
+TEST(PlayTime, ATutorialTryIsFiledUnderTheTutorial) {
+    TestGame game{"tutorial"};
+    game.KillTargets();
+    game.Advance(1);
+    EXPECT_THAT(game.First<PlayTimeRecorder>().tryPlayTimes().value(),
+                testing::ElementsAre(testing::FieldsAre("tutorial", testing::_)));
+}
+
 }  // namespace
 
 }  // namespace minnow

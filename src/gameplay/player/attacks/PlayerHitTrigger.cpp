@@ -2,7 +2,9 @@
 
 #include "engine/physics/Collider.h"
 #include "gameplay/combat/DamageModule.h"
+#include "gameplay/enemies/CharacterConfig.h"
 #include "gameplay/enemies/CharacterDieEffect.h"
+#include "gameplay/enemies/CharacterView.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
@@ -50,7 +52,11 @@ void PlayerHitTrigger::DealDamage() {
         const float damage = kHitDamageShare * _player->levelModule().damage();
         if (target->damageModule().TryDamage(_player, damage) && target->isDead()) {
             _player->modules().GetModule<PlayerEatModule>()->onEat.Dispatch(target);
-            _dieEffect->Cast(*target);
+            // A boss's end belongs to its arena, as it does when it is bitten to death.
+            if (const auto* fish = dynamic_cast<const CharacterView*>(target.get());
+                !fish || !fish->config().isBoss) {
+                _dieEffect->Cast(*target);
+            }
         }
     }
 }

@@ -22,7 +22,9 @@ void EatModule::Describe(Fields<EatModule>& fields) {
 }
 
 bool EatModule::CanDamage(const BaseCombatCharacter& target) const {
-    return !target.isDead() && !target.damageModule().damageBlocker.isBlocked() && CanDealDamage(target);
+    // A fish that is switched off may still be listed by a bite that it has left without a contact's end.
+    return target.isActiveAndEnabled() && !target.isDead() &&
+           !target.damageModule().damageBlocker.isBlocked() && CanDealDamage(target);
 }
 
 EatModule::Characters EatModule::Eat(const std::shared_ptr<const Characters>& characters) {
