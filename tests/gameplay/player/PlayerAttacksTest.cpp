@@ -64,6 +64,15 @@ TEST_F(PlayerAttacks, TheAuraDiesWithThePlayer) {
     EXPECT_EQ(HitsTaken(dummy), 0);
 }
 
+TEST_F(PlayerAttacks, AKillZoneSetOffJustBeforeThePlayerDiesHitsNobody) {
+    level.Part<PlayerAttacksModule>().Enable("kill_zone");
+    CombatCharacter& dummy = level.AddDummy(1000, {2.3f, 1, 1});
+    Bite();
+    level.HitPlayer(1000);
+    level.Advance(1);
+    EXPECT_EQ(HitsTaken(dummy), 0);
+}
+
 TEST_F(PlayerAttacks, TheKillZoneHitsAllSoFarForEachNewcomerAndThenRests) {
     level.Part<PlayerAttacksModule>().Enable("kill_zone");
     CombatCharacter& first = level.AddDummy(1000, {2.3f, 1, 1});
