@@ -1,0 +1,63 @@
+#include "engine/ui/InterfaceCover.h"
+
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/paint/Placement.h"
+
+namespace engine {
+namespace {
+
+// Below this opacity a cover is fading out, and the world beneath shows through.
+constexpr float kSeeThrough = 0.5f;
+
+struct Covers {
+    std::vector<Ref<InterfaceCover>> enabled;
+};
+
+Covers& covers() {
+    return RunScoped<Covers>();
+}
+
+float OpacityOf(const Transform& transform) {
+    float opacity = 1;
+    for (const Transform* at = &transform; at; at = at->parent().get()) {
+        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->enabled()) {
+            opacity *= group->alpha();
+        }
+    }
+    return opacity;
+}
+
+}  // namespace
+
+void InterfaceCover::Describe(Fields<InterfaceCover>& fields) {
+    fields.Requires<RectTransform>();
+}
+
+std::vector<Rect> InterfaceCover::ScreenRects() {
+    std::vector<Rect> rects;
+    for (const Ref<InterfaceCover>& cover : covers().enabled) {
+        if (const std::optional<Rect> rect = cover->screenRect()) {
+            rects.push_back(*rect);
+        }
+    }
+    return rects;
+}
+
+std::optional<Rect> InterfaceCover::screenRect() const {
+    if (OpacityOf(transform()) < kSeeThrough) {
+        return std::nullopt;
+    }
+    return Placement::Of(transform()).Around(RectOf(transform()));
+}
+
+void InterfaceCover::OnEnable() {
+    covers().enabled.emplace_back(*this);
+}
+
+void InterfaceCover::OnDisable() {
+    std::erase(covers().enabled, this);
+}
+
+}  // namespace engine
