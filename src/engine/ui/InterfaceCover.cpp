@@ -19,16 +19,6 @@ Covers& covers() {
     return RunScoped<Covers>();
 }
 
-float OpacityOf(const Transform& transform) {
-    float opacity = 1;
-    for (const Transform* at = &transform; at; at = at->parent().get()) {
-        if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->enabled()) {
-            opacity *= group->alpha();
-        }
-    }
-    return opacity;
-}
-
 }  // namespace
 
 void InterfaceCover::Describe(Fields<InterfaceCover>& fields) {

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/images/Image.h"
 #include "engine/ui/paint/Placement.h"
+#include "services/messages/ClearOfMessages.h"
 #include "services/messages/IconLabelDataPanel.h"
 
 namespace minnow {
@@ -80,7 +81,8 @@ void MessageSpacing::Update() {
         Raise(entry.panel->transform(), -entry.lift);
         return true;
     });
-    std::vector<Rect> placed;
+    // Bars and badges come first, so that every message makes way for them.
+    std::vector<Rect> placed = ClearOfMessages::ScreenRects();
     for (Entry& entry : _entries) {
         Place(entry, placed);
     }

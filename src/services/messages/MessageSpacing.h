@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "core/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 namespace minnow {
 
 class IconLabelDataPanel;
 
-/// Keeps floating messages that land on one spot from covering each other: each is lifted clear of those
-/// shown before it, whichever presenter shows them, and stays lifted while it lives.
+/// Keeps floating messages that land on one spot from covering each other and the bars: each is lifted
+/// clear of those shown before it, whichever presenter shows them, and stays lifted while it lives.
 class MessageSpacing final : public Referable {
 public:
     static MessageSpacing& current();

@@ -120,6 +120,18 @@ Screen:
     const Ref<MessageViewModel> next = messages.GetMessageView({}).SetIcon(nullptr);
     world.Advance(0.2f);
     EXPECT_NEAR(shownAt(next).center().y, 480, 1) << "a panel back from its pool has lost its lift";
+
+    // A bar that is to stay readable is worked round too, but only while it shows.
+    Object& bar =
+        world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
+                    world.Get("Screen").transform());
+    world.Advance(0.2f);
+    EXPECT_GE(shownAt(next).min().y, 490) << "lifted over the bar";
+    bar.GetComponent<CanvasGroup>()->setAlpha(0);
+    world.Advance(2);
+    const Ref<MessageViewModel> later = messages.GetMessageView({}).SetIcon(nullptr);
+    world.Advance(0.2f);
+    EXPECT_NEAR(shownAt(later).center().y, 480, 1);
 }
 
 }  // namespace
