@@ -11,12 +11,12 @@ namespace {
 // Below this opacity a cover is fading out, and the world beneath shows through.
 constexpr float kSeeThrough = 0.5f;
 
-struct Covers {
+struct EnabledCovers {
     std::vector<Ref<InterfaceCover>> enabled;
 };
 
-Covers& covers() {
-    return RunScoped<Covers>();
+EnabledCovers& enabledCovers() {
+    return RunScoped<EnabledCovers>();
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void InterfaceCover::Describe(Fields<InterfaceCover>& fields) {
 
 std::vector<Rect> InterfaceCover::ScreenRects() {
     std::vector<Rect> rects;
-    for (const Ref<InterfaceCover>& cover : covers().enabled) {
+    for (const Ref<InterfaceCover>& cover : enabledCovers().enabled) {
         if (const std::optional<Rect> rect = cover->screenRect()) {
             rects.push_back(*rect);
         }
@@ -43,11 +43,11 @@ std::optional<Rect> InterfaceCover::screenRect() const {
 }
 
 void InterfaceCover::OnEnable() {
-    covers().enabled.emplace_back(*this);
+    enabledCovers().enabled.emplace_back(*this);
 }
 
 void InterfaceCover::OnDisable() {
-    std::erase(covers().enabled, this);
+    std::erase(enabledCovers().enabled, this);
 }
 
 }  // namespace engine
