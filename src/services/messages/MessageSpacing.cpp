@@ -81,6 +81,9 @@ void MessageSpacing::Update() {
         Raise(entry.panel->transform(), -entry.lift);
         return true;
     });
+    if (_entries.empty()) {
+        return;
+    }
     // Bars and badges come first, so that every message makes way for them.
     std::vector<Rect> placed = ClearOfMessages::ScreenRects();
     for (Entry& entry : _entries) {
