@@ -4,6 +4,7 @@
 #include "flow/tutorial/BossTutorial.h"
 #include "flow/tutorial/FishTutorialPopup.h"
 #include "flow/tutorial/FishTutorialPopupTrigger.h"
+#include "flow/tutorial/HiddenUnderPopups.h"
 #include "flow/tutorial/HiddenWhilePaused.h"
 #include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/TutorialMask.h"
@@ -13,7 +14,7 @@ namespace minnow {
 void RegisterTutorial(Registry& registry) {
     registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
     registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
-    registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused>();
+    registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused, HiddenUnderPopups>();
 }
 
 }  // namespace minnow
