@@ -87,5 +87,24 @@ TEST_F(SceneryTest, BouldersLineTheWholeShoreAndLeaveTheLaneClear) {
     }
 }
 
+TEST_F(SceneryTest, ClumpsOfPlantsLineTheLanesButNotTheirMiddleOrThePassage) {
+    const FloorPlan& plan = world.First<Scenery>();
+    const Shore shore(plan);
+    const auto isFringe = [&](const PlacedProp& prop) {
+        return prop.position.y == 0 && shore.Depth(prop.spot()) < -0.5f &&
+               std::ranges::any_of(plan.biome->fringe, [&](const Growth& growth) {
+                   return growth.model == prop.model && prop.scale.x >= growth.scale.x - 0.01f;
+               });
+    };
+    std::vector<PlacedProp> fringe = Dress(plan, shore);
+    std::erase_if(fringe, [&](const PlacedProp& prop) { return !isFringe(prop); });
+    EXPECT_GT(fringe.size(), 50U);
+    for (const PlacedProp& plant : fringe) {
+        EXPECT_GT(shore.Depth(plant.spot()), -2.6f) << plant.spot().x << ", " << plant.spot().y;
+        EXPECT_GT(DistanceToSegment(plant.spot(), {0, 10}, {0, 21}), 2)
+            << plant.spot().x << ", " << plant.spot().y;
+    }
+}
+
 }  // namespace
 }  // namespace minnow
