@@ -12,10 +12,9 @@ constexpr float kMinRounding = 0.02f;  // Bullet's distance search needs a skin 
 constexpr int kWallPasses = 3;         // a push out of one wall can lead into another
 constexpr int kWallSweeps = 32;        // enough to settle in a narrow wedge
 constexpr float kEscapeStep = 0.1f;    // how far a body that was placed inside a wall slides out each step
-constexpr float kFullSlide =
-    0.4f;                         // share of its velocity along a wall from which a body slides at full pace
-constexpr float kOneFace = 0.9f;  // least cosine between walls that hold a body back together as one face
-constexpr float kLeaning = 1.0f;  // units a second with which a sliding body goes on pressing on its wall
+constexpr float kFullSlide = 0.4f;     // share of a velocity along a wall enough to slide at full pace
+constexpr float kOneFace = 0.9f;       // least cosine between walls that hold a body back as one face
+constexpr float kLeaning = 1.0f;       // units a second with which a sliding body keeps pressing on its wall
 
 btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
