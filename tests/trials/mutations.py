@@ -63,6 +63,14 @@ def mutate(file, dice):
         mutation = dice.choice(MUTATIONS)
         after = mutation(before, dice)
     file.write_bytes(after)
-    pairs = zip(before.split(b"\n") + [None], after.split(b"\n") + [b""])
-    number, line = next((number, new) for number, (old, new) in enumerate(pairs, 1) if old != new)
-    return f"{mutation.__name__} at {file}:{number} {line.strip()[:160]}"
+    return f"{mutation.__name__} at {file}:{changed_line(before, after)}"
+
+
+def changed_line(before, after):
+    """The number of the first line that differs, and its new text. A file may differ only in its last newline."""
+    old_lines, new_lines = before.split(b"\n"), after.split(b"\n")
+    for number, (old, new) in enumerate(zip(old_lines, new_lines), 1):
+        if old != new:
+            return f"{number} {new.strip()[:160]}"
+    number = min(len(old_lines), len(new_lines))
+    return f"{number} {new_lines[number - 1].strip()[:160]}"
