@@ -90,7 +90,7 @@ TEST(Playthrough, EmptySavesLeadThroughEveryStageToALoopWin) {
     EXPECT_EQ(report.tries.front().kind, Try::Kind::Tutorial);
     std::set<std::pair<std::string, int>> stagesWon;
     for (const Try& entry : report.tries) {
-        if (entry.won && entry.kind == Try::Kind::Main) {
+        if (entry.won() && entry.kind == Try::Kind::Main) {
             EXPECT_TRUE(stagesWon.emplace(entry.scene, entry.stage).second)
                 << entry.scene << " came round again";
             EXPECT_TRUE(entry.stage == 1 || stagesWon.contains({entry.scene, entry.stage - 1}))
@@ -130,7 +130,7 @@ TEST(Playthrough, ADefeatPaysAndLeadsToAFreshTry) {
 
     ASSERT_THAT(report, Passed());
     ASSERT_GE(report.tries.size(), 2U);
-    EXPECT_TRUE(report.tries[0].died);
+    EXPECT_EQ(report.tries[0].ended, Try::Ending::Died);
     EXPECT_EQ(report.tries[1].scene, "variant");
     EXPECT_GT(report.tries[1].secondsInControl, 1);
     EXPECT_GE(report.coins, 250);

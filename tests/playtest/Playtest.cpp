@@ -29,7 +29,7 @@ bool IsReached(const Options& options, const Scorer& scorer, double seconds) {
         return false;
     }
     const auto wins = [&](Try::Kind kind) {
-        const auto isWin = [kind](const Try& entry) { return entry.won && entry.kind == kind; };
+        const auto isWin = [kind](const Try& entry) { return entry.won() && entry.kind == kind; };
         return std::count_if(scorer.tries().begin(), scorer.tries().end() - scorer.isInLevel(), isWin);
     };
     switch (options.goal) {
@@ -50,7 +50,7 @@ bool IsHopeless(const Options& options, const Scorer& scorer) {
     if (options.goal == Options::Goal::Tutorial && tries.back().kind != Try::Kind::Tutorial) {
         return true;
     }
-    const auto sinceWin = std::ranges::find(tries.rbegin(), tries.rend(), true, &Try::won) - tries.rbegin();
+    const auto sinceWin = std::ranges::find_if(tries.rbegin(), tries.rend(), &Try::won) - tries.rbegin();
     return sinceWin > kMostLosses || tries.back().seconds > kLongestTry;
 }
 

@@ -54,7 +54,7 @@ void Ledger::Update(const std::vector<Try>& tries) {
     if (_talentIds.empty()) {
         _talentIds = TalentIds();
     }
-    const auto isLevelWon = [](const Try& entry) { return entry.won && entry.kind != Try::Kind::Tutorial; };
+    const auto isLevelWon = [](const Try& entry) { return entry.won() && entry.kind != Try::Kind::Tutorial; };
     const std::string line =
         fmt::format(R"(ledger {{"wins_seen": {}, "tutorial": {}, "wins": {}, "coins": {}, "stars": {}, {}}})",
                     std::ranges::count_if(tries, isLevelWon),
