@@ -77,7 +77,7 @@ Report RunPlaytest(const Options& options) {
     Monkey monkey(console, options.seed, options.scene);
     Scorer scorer;
     StallWatch stallWatch;
-    Ledger ledger;
+    Ledger ledger(console.host.dataFolder);
     Album album(console);
     Report report;
     while (!report.reached && !report.stalled && !IsHopeless(options, scorer)) {
