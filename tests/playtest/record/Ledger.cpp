@@ -1,5 +1,7 @@
 #include "playtest/record/Ledger.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/Assets.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "flow/talents/TalentConfig.h"

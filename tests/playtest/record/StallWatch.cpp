@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kStallTime = 120;  // seconds
 constexpr double kDeadEndTime = 8;  // seconds; longer than any popup takes to show its buttons
-constexpr double kLookInterval = 1;
+constexpr double kCheckInterval = 1;
 
 /// What changes whenever the player gets somewhere.
 std::string Standing() {
@@ -52,7 +52,7 @@ bool StallWatch::HasStalled(double now, bool playsToWin) {
     if (now < _nextLook) {
         return false;
     }
-    _nextLook = now + kLookInterval;
+    _nextLook = now + kCheckInterval;
     const std::string standing = Scenes::current().activeName() + Standing();
     if (std::exchange(_standing, standing) != standing || (!playsToWin && !IsPaused() && !IsLoading())) {
         _lastProgress = now;
