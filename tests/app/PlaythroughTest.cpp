@@ -6,6 +6,7 @@
 #include "core/saves/SavePaths.h"
 #include "engine/host/Host.h"
 #include "engine/storage/SaveStore.h"
+#include "flow/levels/progress/LevelManager.h"
 #include "playtest/Playtest.h"
 #include "support/TemporaryFolder.h"
 
@@ -97,6 +98,21 @@ TEST(Playthrough, EmptySavesLeadThroughEveryStageToALoopWin) {
                 << entry.scene;
         }
     }
+}
+
+TEST(Playthrough, ALevelThatIsGoneToStraightCountsItsWinForItself) {
+    const TemporaryFolder saves;
+    Options options = Until(Goal::Wins);
+    options.scene = "kelp";
+    options.saves = saves.path();
+    ASSERT_THAT(RunPlaytest(options), Passed());
+
+    const auto records = SaveStore(saves.path())
+                             .File(SavePaths::gameDefaultFile)
+                             .Read<std::vector<LevelManager::LevelSave>>("CompleteLevels");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].levelId, "kelp");
+    EXPECT_EQ(records[0].completedCount, 1);
 }
 
 TEST(Playthrough, TheSeedDecidesTheGameAndPicturesDoNot) {
