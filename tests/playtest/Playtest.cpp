@@ -11,6 +11,7 @@
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
 #include "playtest/record/StallWatch.h"
+#include "playtest/record/SteeringWatch.h"
 
 namespace minnow {
 namespace {
@@ -77,6 +78,8 @@ Report RunPlaytest(const Options& options) {
     Monkey monkey(console, options.seed, options.scene);
     Scorer scorer;
     StallWatch stallWatch;
+    SteeringWatch steeringWatch;
+    bool isNumb = false;
     Ledger ledger(console.host.dataFolder);
     Album album(console);
     Report report;
@@ -85,24 +88,27 @@ Report RunPlaytest(const Options& options) {
             ledger.Update(scorer.tries());
         }
         const bool isMonkeysTurn = IsMonkeysTurn(options, console.seconds());
-        (isMonkeysTurn ? static_cast<Bot&>(monkey) : gamer).Act(console.seconds());
+        Bot& bot = isMonkeysTurn ? static_cast<Bot&>(monkey) : gamer;
+        bot.Act(console.seconds());
         console.Step();
         scorer.Update(console.frameTime());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
         }
         report.reached = IsReached(options, scorer, console.seconds());
-        report.stalled = stallWatch.HasStalled(console.seconds(), !isMonkeysTurn);
+        isNumb = steeringWatch.IsNumb(console.frameTime(), bot.tilt());
+        report.stalled = stallWatch.HasStalled(console.seconds(), !isMonkeysTurn) || isNumb;
     }
     if (options.ledger) {
         ledger.Update(scorer.tries());
     }
     if (!report.reached) {
-        fmt::print("{:.1f} s: {} in {}", console.seconds(), report.stalled ? "stalled" : "gave up",
-                   StallWatch::Describe());
+        fmt::print("{:.1f} s: {} in {}{}", console.seconds(), report.stalled ? "stalled" : "gave up",
+                   StallWatch::Describe(), isNumb ? "  " + steeringWatch.Describe() : "");
     }
 
     report.seconds = console.seconds();
+    report.longestPause = stallWatch.longestPause();
     report.coins = Coins();
     report.tries = scorer.tries();
     report.checksum = Checksum(report);

@@ -40,9 +40,10 @@ std::string Report::ToJson() const {
     for (const Try& entry : tries) {
         entries.push_back(JsonOf(entry));
     }
-    return fmt::format(R"({{"reached": {}, "errors": {}, "stalled": {}, "seconds": {:.1f}, "coins": {}, )"
-                       R"("checksum": "{:016x}", "tries": [{}]}})",
-                       reached, errors, stalled, seconds, coins, checksum, fmt::join(entries, ", "));
+    return fmt::format(R"({{"reached": {}, "errors": {}, "stalled": {}, "seconds": {:.1f}, )"
+                       R"("longest_pause": {:.0f}, "coins": {}, "checksum": "{:016x}", "tries": [{}]}})",
+                       reached, errors, stalled, seconds, longestPause, coins, checksum,
+                       fmt::join(entries, ", "));
 }
 
 }  // namespace minnow

@@ -39,6 +39,7 @@ struct Report {
     int errors = 0;
     bool stalled = false;
     double seconds = 0;
+    double longestPause = 0;  // seconds
     int coins = 0;
     std::uint64_t checksum = 0;
     std::vector<Try> tries;

@@ -17,6 +17,9 @@ namespace {
 
 constexpr double kStallTime = 120;  // seconds
 constexpr double kDeadEndTime = 8;  // seconds; longer than any popup takes to show its buttons
+// Seconds. A bot that plays to win answers a screen at once; the monkey, with random taps, takes a while.
+constexpr double kLongestPause = 40;
+constexpr double kLongestPauseForMonkey = 100;
 constexpr double kCheckInterval = 1;
 
 /// What changes whenever the player gets somewhere.
@@ -60,7 +63,12 @@ bool StallWatch::HasStalled(double now, bool playsToWin) {
     if (!IsPaused() || OffersAWayOn()) {
         _lastWayOn = now;
     }
-    return now - _lastProgress >= kStallTime || now - _lastWayOn >= kDeadEndTime;
+    if (!IsPaused()) {
+        _pausedSince = now;
+    }
+    _longestPause = std::max(_longestPause, now - _pausedSince);
+    return now - _lastProgress >= kStallTime || now - _lastWayOn >= kDeadEndTime ||
+           now - _pausedSince >= (playsToWin ? kLongestPause : kLongestPauseForMonkey);
 }
 
 std::string StallWatch::Describe() {
