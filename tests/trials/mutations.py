@@ -81,9 +81,12 @@ def mutate(file, dice, mutations=MUTATIONS):
     return changed_lines(mutation.__name__, file, before, after)
 
 
+LINE_BREAK = rb"\r\n|\r|\n"  # as a parser counts lines
+
+
 def changed_lines(mutation, file, before, after):
     """A file may differ only in its last newline."""
-    old_lines, new_lines = before.split(b"\n"), after.split(b"\n")
+    old_lines, new_lines = re.split(LINE_BREAK, before), re.split(LINE_BREAK, after)
     first = next((number for number, (old, new) in enumerate(zip(old_lines, new_lines), 1) if old != new),
                  min(len(old_lines), len(new_lines)))
     same_ends = 0
