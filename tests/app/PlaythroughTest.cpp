@@ -67,7 +67,10 @@ TEST_P(PlaythroughOfTutorial, EndsAtTheFirstTryWithItsCheckpointsInOrder) {
         const Report report = RunPlaytest(options);
 
         ASSERT_THAT(report, Passed());
-        EXPECT_EQ(report.tries.size(), 1U);
+        ASSERT_EQ(report.tries.size(), 1U);
+        // One from the experience bar, and the gate's gift before the boss.
+        EXPECT_EQ(report.tries[0].offersEarned, 2);
+        EXPECT_EQ(report.tries[0].offerTimes.size(), 2U);
         auto sent = SaveStore(saves.path())
                         .File(SavePaths::appAnalyticsFile)
                         .Read<std::vector<std::string>>("Checkpoint");
