@@ -184,7 +184,12 @@ TEST(Playthrough, AMonkeyBreaksNothing) {
         Options options = Until(Goal::Seconds, 240);
         options.style = Style::Monkey;
         options.scene = scene;
-        EXPECT_THAT(RunPlaytest(options), Passed()) << scene;
+        const Report report = RunPlaytest(options);
+        EXPECT_THAT(report, Passed()) << scene;
+        // It leaves levels and restarts them; each try but the one under way says how it ended.
+        for (std::size_t i = 0; i + 1 < report.tries.size(); ++i) {
+            EXPECT_NE(report.tries[i].ended, Try::Ending::Open) << scene << " " << i;
+        }
     }
 }
 
