@@ -143,8 +143,14 @@ std::optional<Blueprint> Sources::ExpandObject(const std::string& name, ErrorLis
 
 bool Sources::Apply(const Node& node, Blueprint& object, const std::string& path, ErrorList& errors) {
     if (const Node* base = node.Find("extends")) {
+        // A data object would be read as an object's keys, and every complaint would land in its file.
+        const bool isObject = base->text.starts_with("templates/") || base->text.starts_with("scenes/");
+        if (!isObject) {
+            errors.Add(*base, path,
+                       fmt::format("expected a template or scene to extend, found {}", base->Describe()));
+        }
         std::optional<Blueprint> inherited =
-            CanExtend(*base, path, errors) ? ExpandObject(base->text, errors) : std::nullopt;
+            isObject && CanExtend(*base, path, errors) ? ExpandObject(base->text, errors) : std::nullopt;
         if (!inherited) {
             return false;
         }

@@ -147,6 +147,8 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsPlace) {
         {"Fish: &loop {jaw: *loop}", "aliases are not supported"},
         {"Fish: {mood: \"Calm", "a quote is never closed"},
         {"}, extends: templates/hen, children: {", "circular extends"},
+        {"}, extends: data/diet, children: {",
+         "/A: expected a template or scene to extend, found 'data/diet'"},
     };
     for (const auto& [components, complaint] : cases) {
         EXPECT_THAT(world.ErrorsOf(fmt::format("A: {{components: {{{}}}}}", components)),
