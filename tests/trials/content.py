@@ -127,10 +127,10 @@ def run(rig, count):
         content, name = copies[threading.get_ident()], dice.choice(list(users))
         change = mutate(content / f"{name}.yaml", dice)
         places, reached = places_of(change, name, users, shipped)
-        # For the root object of each asset that reaches the spoilt one, the files that it is made from.
+        # For the root object of each asset that reaches the spoilt one, the other files that it is made from.
         makers = defaultdict(set)
         for asset in reached:
-            makers[asset.rsplit("/", 1)[-1]] |= bases_of(asset, shipped) | {asset}
+            makers[asset.rsplit("/", 1)[-1]] |= bases_of(asset, shipped) - {asset}
         outcome, fault, judged = judge(rig, content, witnesses(name, users, dice), change, name, places, makers)
         if fault:
             rig.fault(f"{fault}: {change}", judged)
