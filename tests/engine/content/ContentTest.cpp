@@ -148,7 +148,7 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsPlace) {
         {"Fish: {mood: \"Calm", "a quote is never closed"},
         {"}, extends: templates/hen, children: {", "circular extends"},
         {"}, extends: data/diet, children: {",
-         "/A: expected a template or scene to extend, found 'data/diet'"},
+         "/A: expected a template or scene to extend, found the data object 'data/diet'"},
     };
     for (const auto& [components, complaint] : cases) {
         EXPECT_THAT(world.ErrorsOf(fmt::format("A: {{components: {{{}}}}}", components)),
