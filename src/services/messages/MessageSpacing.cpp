@@ -1,5 +1,7 @@
 #include "services/messages/MessageSpacing.h"
 
+#include <span>
+
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -46,6 +48,22 @@ float PixelsPerUnit(const Transform& panel) {
     return glm::length(placement.ToScreen(at + Vector2(0, 1)) - placement.ToScreen(at));
 }
 
+/// How far up, in pixels, `rect` must go to clear all of `placed`.
+float ClearingLift(const Rect& rect, std::span<const Rect> placed) {
+    float goal = 0;
+    for (int dodge = 0; dodge < kMostDodges; ++dodge) {
+        Rect lifted = rect;
+        lifted.position.y += goal;
+        const auto blocker =
+            std::ranges::find_if(placed, [&](const Rect& other) { return Overlap(lifted, other); });
+        if (blocker == placed.end()) {
+            break;
+        }
+        goal = blocker->max().y + kGap - rect.min().y;
+    }
+    return goal;
+}
+
 void Raise(Transform& transform, float by) {
     transform.setLocalPosition(transform.localPosition() + Vector3(0, by, 0));
 }
@@ -86,38 +104,30 @@ void MessageSpacing::Update() {
     }
     // Bars and badges come first, so that every message makes way for them.
     std::vector<Rect> placed = ClearOfMessages::ScreenRects();
+    const std::size_t bars = placed.size();
     for (Entry& entry : _entries) {
-        Place(entry, placed);
+        Place(entry, placed, bars);
     }
 }
 
-void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed) {
+void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars) {
     Transform& transform = entry.panel->transform();
     const std::optional<Rect> shown = ShownRect(*entry.panel);
     const float pixels = PixelsPerUnit(transform);
     if (!shown || pixels <= 0) {
         return;
     }
-    // Where it would be without its lift, then as high as it must go to clear the others.
-    Rect rect = *shown;
-    rect.position.y -= entry.lift * pixels;
-    float goal = 0;
-    for (int dodge = 0; dodge < kMostDodges; ++dodge) {
-        Rect lifted = rect;
-        lifted.position.y += goal;
-        const auto blocker =
-            std::ranges::find_if(placed, [&](const Rect& other) { return Overlap(lifted, other); });
-        if (blocker == placed.end()) {
-            break;
-        }
-        goal = blocker->max().y + kGap - rect.min().y;
-    }
-    // It never sinks back while it lives, or messages would bob as others fade.
-    const float goalLift = std::max(goal / pixels, entry.lift);
-    const float lift = Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed));
+    // It never sinks back while it lives, or messages would bob as others fade; so it looks up from where it
+    // stands, and a bar that rises past its first spot pushes it along rather than run through it.
+    Rect rect = *shown;  // where it stands now
+    const float goalLift = entry.lift + ClearingLift(rect, placed) / pixels;
+    // It glides up to make way for another message, but at once for a bar, which moves with its fish.
+    const float pushed = entry.lift + ClearingLift(rect, std::span(placed).first(bars)) / pixels;
+    const float lift = std::max(Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed)),
+                                std::min(pushed, goalLift));
     Raise(transform, lift - entry.lift);
+    rect.position.y += (lift - entry.lift) * pixels;
     entry.lift = lift;
-    rect.position.y += lift * pixels;
     placed.push_back(rect);
 }
 
