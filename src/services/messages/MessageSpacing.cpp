@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/images/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/paint/Placement.h"
 #include "services/messages/ClearOfMessages.h"
 #include "services/messages/IconLabelDataPanel.h"
@@ -22,9 +23,12 @@ std::optional<Rect> ScreenRectOf(const Transform& transform) {
     return Placement::Of(transform).Around(RectOf(transform));
 }
 
-/// Around the label and the icon, on the screen.
+/// Around the label and the icon, on the screen. A label that a row lays out may have no width of its own.
 std::optional<Rect> ShownRect(const IconLabelDataPanel& panel) {
-    std::optional<Rect> around = ScreenRectOf(panel.label().transform());
+    const Transform& label = panel.label().transform();
+    const Ref<RectTransform> labelRect = label.object().GetComponent<RectTransform>();
+    std::optional<Rect> around =
+        labelRect ? Placement::Of(label).Around(RoomOf(*labelRect)) : ScreenRectOf(label);
     const Transform& icon = panel.icon().transform();
     if (icon.object().activeInHierarchy()) {
         if (const std::optional<Rect> rect = ScreenRectOf(icon); rect && around) {

@@ -137,6 +137,23 @@ TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     EXPECT_NEAR(shownAt(later).center().y, 480, 1);
 }
 
+TEST(MessageSpacing, LabelsThatAreAsWideAsTheirTextStackToo) {
+    ServicesWorld world;
+    std::string screen = kMessageScreen;
+    screen.replace(screen.find("size: [200, 80]"), 15, "size: [0, 80]");
+    world.LoadScene(screen);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    const Ref<MessageViewModel> first = messages.GetMessageView({}).SetMessage("60").SetIcon(nullptr);
+    world.Advance(0.05f);
+    const Ref<MessageViewModel> second = messages.GetMessageView({}).SetMessage("60").SetIcon(nullptr);
+    world.Advance(0.5f);
+    const auto top = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return Placement::Of(label).Around(RectOf(label))->max().y;
+    };
+    EXPECT_GE(top(second) - top(first), 40) << "the second is lifted over the first";
+}
+
 TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
