@@ -24,7 +24,8 @@ EM_JS(void, ReadPageLayout, (double* numbers), {
 });
 
 // html5.h knows no pagehide, which is the one sure word on some phones that the page is going.
-EM_JS(void, ListenForPageHide, (void (*callback)(void*), void* page), {
+// The callback is a C function's place in the function table, as JavaScript calls it.
+EM_JS(void, ListenForPageHide, (int callback, void* page), {
     window.addEventListener("pagehide", () => wasmTable.get(callback)(page));
 });
 
@@ -83,7 +84,7 @@ BrowserPage::BrowserPage() {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &OnKey);
     emscripten_set_visibilitychange_callback(this, false, &OnVisibility);
     emscripten_set_webglcontextlost_callback(kCanvas, this, false, &OnContextLost);
-    ListenForPageHide(&OnPageHide, this);
+    ListenForPageHide(reinterpret_cast<int>(&OnPageHide), this);
 }
 
 BrowserPage::~BrowserPage() {

@@ -13,7 +13,8 @@ constexpr const char* kRefused = "This browser keeps no saves here, so your prog
 // clang-format off
 // Every store of a save file ends with a rename, so a rename is what makes a sync due. The browser runs
 // one sync at a time: one asked for meanwhile follows when it ends.
-EM_JS(void, MountStorage, (const char* folder, void (*loaded)(void*, int), void* storage), {
+// `loaded` is a C function's place in the function table, as JavaScript calls it.
+EM_JS(void, MountStorage, (const char* folder, int loaded, void* storage), {
     const path = UTF8ToString(folder);
     const state = Module.minnowStorage = {path: path, loaded: false, due: false, running: false,
                                           again: false, refused: false};
@@ -69,7 +70,7 @@ BrowserStorage::BrowserStorage(std::filesystem::path folder) : _folder(std::move
 
 void BrowserStorage::Load(std::function<void()> ready) {
     _ready = std::move(ready);
-    MountStorage(_folder.c_str(), &Loaded, this);
+    MountStorage(_folder.c_str(), reinterpret_cast<int>(&Loaded), this);
 }
 
 void BrowserStorage::Sync(bool always) {
