@@ -47,4 +47,4 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 set(MINNOW_NODE_LINK_OPTIONS -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
 
 # What only the desktop has: libcurl for web requests, and its window host.
-set(MINNOW_SKIPPED_SOURCES "/src/platform/web/|/src/platform/window/(WindowHost|Play)\\.cpp$")
+set(MINNOW_SKIPPED_SOURCES "/src/platform/web/Curl|/src/platform/window/(Window|SdlVibrator|EventTrans|Play)")

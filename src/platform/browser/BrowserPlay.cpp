@@ -3,33 +3,36 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/base/Log.h"
-#include "engine/host/HeadlessHost.h"
-#include "engine/scene/World.h"
 #include "platform/Play.h"
+#include "platform/browser/BrowserHost.h"
 
 namespace engine {
 namespace {
 
-struct Run {
-    HeadlessHost host;
-    std::unique_ptr<World> world;
-};
+// clang-format off
+// Errors are the console's errors, so that whoever watches the page sees them as such.
+EM_JS(void, WriteToConsole, (int level, const char* line, int length), {
+    const text = UTF8ToString(line, length);
+    [console.info, console.warn, console.error][level].call(console, text);
+});
+// clang-format on
 
-void RunFrame(void* run) {
-    static_cast<Run*>(run)->world->RunFrame(1.0f / 60);
+void LogToConsole(LogLevel level, std::string_view line) {
+    WriteToConsole(static_cast<int>(level), line.data(), static_cast<int>(line.size()));
 }
 
 }  // namespace
 
-// Until the page has a host of its own, the browser runs the world on one with no devices.
-int Play(const char*, const char*, const WorldMaker& start) {
+// The page keeps the host until it is closed, long after this returns.
+int Play(const char*, const char* folder, const WorldMaker& start) {
+    static const LogListener console(&LogToConsole);
     try {
-        auto* run = new Run;
-        run->world = start(run->host);
-        emscripten_set_main_loop_arg(&RunFrame, run, 0, false);
+        static auto* host = new BrowserHost(std::filesystem::path("/") / folder);
+        host->Start(start);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         LogError("{}", failure.what());
+        BrowserPage::ShowFailure(failure.what());
         return EXIT_FAILURE;
     }
 }
