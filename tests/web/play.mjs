@@ -54,23 +54,23 @@ function Sleep(milliseconds) {
     return new Promise((done) => setTimeout(done, milliseconds));
 }
 
-/// The prey nearest to the player, who is at the middle of the screen where the camera follows it, in CSS
-/// pixels. A sprat is the one pink that leans so far to blue: the corals are warmer, or paler and more violet.
-function FindPrey(picture) {
-    const cell = 20;
+/// The nearest cluster of samples of a colour, in CSS pixels, as seen from the player at the middle of the
+/// screen, where the camera follows it; between the radii, and out of the interface's bars and buttons.
+function Nearest(picture, isColour, [nearest, farthest]) {
+    const cell = 16;
     const cells = new Map();
-    // The interface's bars lie at the top and the bottom.
+    const player = [picture.width / 2, picture.height / 2];
     for (let y = Math.floor(picture.height * 0.12); y < picture.height * 0.9; y += 2) {
-        for (let x = 0; x < picture.width; x += 2) {
-            const [r, g, b] = picture.at(x, y);
-            if (r > 225 && g < 150 && b >= 168 && b - g >= 56) {
+        // The button beside the level's bar shows the newest fish's picture.
+        for (let x = y < picture.height * 0.3 ? Math.floor(picture.width * 0.22) : 0; x < picture.width; x += 2) {
+            const distance = Math.hypot(x - player[0], y - player[1]);
+            if (distance >= nearest && distance < farthest && isColour(...picture.at(x, y))) {
                 const key = `${Math.floor(x / cell)},${Math.floor(y / cell)}`;
                 const [sx, sy, count] = cells.get(key) ?? [0, 0, 0];
                 cells.set(key, [sx + x, sy + y, count + 1]);
             }
         }
     }
-    const player = [picture.width / 2, picture.height / 2];
     let best = null;
     for (const [sx, sy, count] of cells.values()) {
         const at = [sx / count, sy / count];
@@ -79,7 +79,16 @@ function FindPrey(picture) {
             best = {at, distance};
         }
     }
-    return best && {player, prey: best.at};
+    return best && Math.atan2(best.at[1] - player[1], best.at[0] - player[0]);
+}
+
+/// Which way to swim, as an angle on the screen: to the nearest sprat in sight, else the way that the game's
+/// golden arrow round the player points, past the golden tips of its own fins. A sprat is the one pink that leans so far to blue: the corals are
+/// warmer, or paler and more violet.
+function WayToPrey(picture) {
+    const sprat = (r, g, b) => r > 225 && g < 150 && b >= 168 && b - g >= 56;
+    const arrow = (r, g, b) => r > 225 && g >= 186 && g < 220 && b < 72;
+    return Nearest(picture, sprat, [0, Infinity]) ?? Nearest(picture, arrow, [60, 150]);
 }
 
 /// Whether the green cards of an offer of upgrades fill the middle of the screen.
@@ -151,8 +160,7 @@ async function Hunt(page, finger, what, seconds, done) {
                 await finger.up();
                 await finger.down(...origin);
             }
-            const seen = FindPrey(await Shot(page, 'hunt'));
-            angle = seen ? Math.atan2(seen.prey[1] - seen.player[1], seen.prey[0] - seen.player[0]) : angle + 0.5;
+            angle = WayToPrey(await Shot(page, 'hunt')) ?? angle + 0.5;
             await finger.move(origin[0] + reach * Math.cos(angle), origin[1] + reach * Math.sin(angle));
             return false;
         }, 250);
@@ -272,6 +280,60 @@ try {
             throw new Error(`the game forgot what it had saved, and said again: ${again.map((line) => line.text)}`);
         }
         await Shot(page, 'reloaded');
+    });
+
+    await Step('with no network, the game starts from its offline copy', async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await WaitFor('the offline copy', 60, () => page.evaluate(async () =>
+            (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null));
+        await context.setOffline(true);
+        await page.reload();
+        await WaitFor('the first frame offline', 90, async () => (await FramesDrawn(page)) > 0);
+        await context.setOffline(false);
+    });
+    await context.close();
+
+    await Step('where something is missing, the page says what', async () => {
+        const cases = [
+            {name: 'no WebGL 2', says: /needs WebGL 2/, retry: false, prepare: (other) => other.addInitScript(() => {
+                const getContext = HTMLCanvasElement.prototype.getContext;
+                HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+                    return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+                };
+            })},
+            {name: 'a file that fails to load', says: /could not load .*minnow\.data/, retry: true,
+             prepare: (other) => other.route('**/minnow.data', (route) => route.abort())},
+        ];
+        for (const {name, says, retry, prepare} of cases) {
+            const other = await browser.newContext(phone);
+            await prepare(other);
+            const shown = await other.newPage();
+            await shown.goto(site.url);
+            const failure = shown.locator('#failure');
+            await failure.waitFor({state: 'visible', timeout: 60000});
+            const text = await failure.locator('.text').textContent();
+            if (!says.test(text) || (await failure.locator('button').isVisible()) !== retry) {
+                throw new Error(`with ${name} the page says "${text}", ${retry ? 'without' : 'with'} a way to retry`);
+            }
+            await other.close();
+        }
+    });
+
+    await Step('where the browser keeps nothing, the game plays on and says so once', async () => {
+        const other = await browser.newContext(phone);
+        // As where the user blocks all that sites keep.
+        await other.addInitScript(() => {
+            IDBFactory.prototype.open = () => {
+                throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+            };
+        });
+        const refused = await OpenGame(other);
+        await Sleep(2000);
+        const notice = refused.locator('#notice');
+        if (!/progress will not be kept/.test(await notice.textContent()) || (await FramesDrawn(refused)) < 10) {
+            throw new Error('no word of it, or no game');
+        }
+        await other.close();
     });
 } catch {
     // Reported by its step.

@@ -14,7 +14,9 @@ const std::filesystem::path kSiteFiles = "/";
 }  // namespace
 
 BrowserHost::BrowserHost(std::filesystem::path data)
-    : _renderer(kSiteFiles / "content"), _storage(std::move(data)) {
+    : _renderer(kSiteFiles / "content",
+                _page.drawsInSoftware() ? Multisampling::Never : Multisampling::OnGpu),
+      _storage(std::move(data)) {
     contentFolder = kSiteFiles / "content";
     dataFolder = _storage.folder();
     devices = {.renderer = &_renderer, .sound = _sound.get(), .web = &_web, .vibrator = _vibrator.get()};

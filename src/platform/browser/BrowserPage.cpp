@@ -29,6 +29,14 @@ EM_JS(void, ListenForPageHide, (int callback, void* page), {
     window.addEventListener("pagehide", () => wasmTable.get(callback)(page));
 });
 
+// WebGL names every renderer alike, and tells the real one only through this extension.
+EM_JS(int, RendererIsSoftware, (), {
+    const context = GL.currentContext.GLctx;
+    const names = context.getExtension("WEBGL_debug_renderer_info");
+    const name = names ? String(context.getParameter(names.UNMASKED_RENDERER_WEBGL)) : "";
+    return /llvmpipe|softpipe|SwiftShader/.test(name) ? 1 : 0;
+});
+
 // The boxes of index.html: "notice", which fades by itself, and "failure", which stays.
 EM_JS(void, ShowOnPage, (const char* box, const char* text), {
     const element = document.getElementById(UTF8ToString(box));
@@ -90,6 +98,10 @@ BrowserPage::BrowserPage() {
 BrowserPage::~BrowserPage() {
     emscripten_html5_remove_all_event_listeners();
     emscripten_webgl_destroy_context(_context);
+}
+
+bool BrowserPage::drawsInSoftware() const {
+    return RendererIsSoftware() != 0;
 }
 
 void BrowserPage::Fit() {

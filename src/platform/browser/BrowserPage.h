@@ -23,6 +23,9 @@ public:
     BrowserPage& operator=(const BrowserPage&) = delete;
     ~BrowserPage();
 
+    /// Whether WebGL is drawn by the processor, as in a browser without a graphics driver.
+    bool drawsInSoftware() const;
+
     /// Reads the page's size, density and safe area, and fits the canvas to them.
     void Fit();
     const PageLayout& layout() const { return _layout; }

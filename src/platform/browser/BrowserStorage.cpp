@@ -19,6 +19,13 @@ EM_JS(void, MountStorage, (const char* folder, int loaded, void* storage), {
     const state = Module.minnowStorage = {path: path, loaded: false, due: false, running: false,
                                           again: false, refused: false};
     FS.mkdirTree(path);
+    // Without IndexedDB the folder stays in memory: IDBFS would stop the whole program.
+    if (typeof indexedDB == "undefined" || !indexedDB) {
+        state.loaded = state.refused = true;
+        console.warn("This browser has no IndexedDB");
+        setTimeout(() => wasmTable.get(loaded)(storage, 1));
+        return;
+    }
     FS.mount(IDBFS, {}, path);
     const rename = FS.rename;
     FS.rename = (from, to) => {
