@@ -11,6 +11,7 @@
 #include "flow/tutorial/FishTutorialPopup.h"
 #include "flow/tutorial/LevelTutorial.h"
 #include "gameplay/player/hud/PlayerHealthBar.h"
+#include "services/messages/ClearOfMessages.h"
 #include "services/pause/PopupPauser.h"
 #include "support/TestWorld.h"
 
@@ -79,6 +80,18 @@ TEST_F(SceneWiring, ThePlayersBarsAreDrawnOverEveryBadgeThatFloatsInTheWorld) {
     }
     ASSERT_TRUE(player);
     EXPECT_GT(*player, highestBadge) << highest << " is drawn over the player's bars";
+}
+
+TEST_F(SceneWiring, EveryBadgeThatFloatsInTheWorldKeepsFloatingMessagesOffIt) {
+    for (const std::string& name : Assets::current().List("templates")) {
+        for (const Ref<Canvas>& canvas :
+             Assets::current().LoadTemplate(name).GetComponentsInChildren<Canvas>(true)) {
+            if (canvas->space() == Canvas::Space::World && canvas->GetComponent<CoverFader>()) {
+                EXPECT_TRUE(canvas->GetComponentInChildren<ClearOfMessages>(true))
+                    << canvas->location() << " lets a damage number or an experience gain land on it";
+            }
+        }
+    }
 }
 
 }  // namespace
