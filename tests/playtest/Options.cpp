@@ -23,7 +23,7 @@ int Number(std::string_view text, int least) {
 
 double Seconds(std::string_view text) {
     double value = 0;
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value, std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
     if (error != std::errc() || end != text.end() || !(value >= 0 && value <= 10)) {
         Refuse("seconds from 0 to 10, such as 0.6", text);
     }

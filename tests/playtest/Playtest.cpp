@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <algorithm>
+
 #include "engine/scene/Random.h"
 #include "gameplay/combat/CombatCharacter.h"
 #include "gameplay/combat/HealthModule.h"
@@ -51,7 +53,9 @@ bool IsHopeless(const Options& options, const Scorer& scorer) {
     if (options.goal == Options::Goal::Tutorial && tries.back().kind != Try::Kind::Tutorial) {
         return true;
     }
-    const auto sinceWin = std::ranges::find_if(tries.rbegin(), tries.rend(), &Try::won) - tries.rbegin();
+    const auto sinceWin =
+        std::find_if(tries.rbegin(), tries.rend(), [](const Try& attempt) { return attempt.won(); }) -
+        tries.rbegin();
     return sinceWin > kMostLosses || tries.back().seconds > kLongestTry;
 }
 

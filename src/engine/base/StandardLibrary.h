@@ -279,6 +279,13 @@ inline constexpr struct {
 inline constexpr struct {
     template <forward_range R, class C = ranges::less, class P = identity>
     auto operator()(R&& r, C order = {}, P project = {}) const {
+        return std::max_element(ranges::begin(r), ranges::end(r), fallback::Projected(order, project));
+    }
+} max_element;
+
+inline constexpr struct {
+    template <forward_range R, class C = ranges::less, class P = identity>
+    auto operator()(R&& r, C order = {}, P project = {}) const {
         return *std::min_element(ranges::begin(r), ranges::end(r), fallback::Projected(order, project));
     }
 } min;

@@ -5,23 +5,25 @@
 namespace engine {
 namespace {
 
+// The browser's build has no child processes, and so no way to leave the log file open behind it.
+#if GTEST_HAS_DEATH_TEST
 TEST(Log, TheFileStaysSmallHoweverLongTheGameRuns) {
     const TemporaryFolder folder;
+    const auto writeALongRun = [&] {
+        OpenLogFile(folder.path() / "minnow.log");
+        for (int line = 0; line < 40'000; ++line) {
+            LogInfo("[Try Cross Scene Bind] minnow::SomeModuleWithAFairlyLongName {}", line);
+        }
+        std::uintmax_t total = 0;
+        for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
+            total += file.file_size();
+        }
+        return total;
+    };
     // In a child process, since the log file stays open for the rest of the run.
-    EXPECT_EXIT(
-        {
-            OpenLogFile(folder.path() / "minnow.log");
-            for (int line = 0; line < 40'000; ++line) {
-                LogInfo("[Try Cross Scene Bind] minnow::SomeModuleWithAFairlyLongName {}", line);
-            }
-            std::uintmax_t total = 0;
-            for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
-                total += file.file_size();
-            }
-            std::exit(total <= 2 << 20 ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(std::exit(writeALongRun() <= 2 << 20 ? 0 : 1), testing::ExitedWithCode(0), "");
 }
+#endif
 
 }  // namespace
 }  // namespace engine
