@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "core/modules/Modules.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavigationGrid.h"

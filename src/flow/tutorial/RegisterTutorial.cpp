@@ -1,9 +1,9 @@
 #include "flow/tutorial/RegisterTutorial.h"
 
 #include "engine/content/Registry.h"
+#include "flow/levels/fishes/FishTutorialPopup.h"
+#include "flow/levels/fishes/FishTutorialPopupTrigger.h"
 #include "flow/tutorial/BossTutorial.h"
-#include "flow/tutorial/FishTutorialPopup.h"
-#include "flow/tutorial/FishTutorialPopupTrigger.h"
 #include "flow/tutorial/HiddenWhilePaused.h"
 #include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/TutorialMask.h"

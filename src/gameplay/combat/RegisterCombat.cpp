@@ -1,12 +1,9 @@
 #include "gameplay/combat/RegisterCombat.h"
 
 #include "engine/content/Registry.h"
-#include "gameplay/combat/AStarMovementAnimator.h"
-#include "gameplay/combat/CharacterObstacle.h"
 #include "gameplay/combat/CombatCharacterLinker.h"
 #include "gameplay/combat/DamageModule.h"
 #include "gameplay/combat/DamageReturnModule.h"
-#include "gameplay/combat/RotationFreezer.h"
 #include "gameplay/combat/ShieldModule.h"
 #include "gameplay/combat/bars/HealthBaPunch.h"
 #include "gameplay/combat/bars/HealthBar.h"
@@ -14,8 +11,11 @@
 #include "gameplay/combat/bars/HealthBarDamageView.h"
 #include "gameplay/combat/bars/HealthBarTextUpdater.h"
 #include "gameplay/combat/effects/DieCharacterHideFx.h"
-#include "gameplay/combat/effects/PlayerTakeDamageOverlay.h"
 #include "gameplay/combat/effects/TakeDamageFx.h"
+#include "gameplay/enemies/CharacterObstacle.h"
+#include "gameplay/enemies/movement/AStarMovementAnimator.h"
+#include "gameplay/player/effects/PlayerTakeDamageOverlay.h"
+#include "services/views/RotationFreezer.h"
 
 namespace minnow {
 

@@ -1,9 +1,9 @@
 #include "gameplay/enemies/RegisterEnemies.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/combat/effects/CharacterDieEffect.h"
 #include "gameplay/enemies/CharacterCollection.h"
 #include "gameplay/enemies/CharacterConfig.h"
-#include "gameplay/enemies/CharacterDieEffect.h"
 #include "gameplay/enemies/CharacterLevelLabel.h"
 #include "gameplay/enemies/CharacterOutline.h"
 #include "gameplay/enemies/CharacterView.h"

@@ -23,7 +23,6 @@
 #include "gameplay/player/effects/PlayerCueSounds.h"
 #include "gameplay/player/effects/PlayerDamageForce.h"
 #include "gameplay/player/effects/PlayerFxConfig.h"
-#include "gameplay/player/effects/PlayerPerkApplyFx.h"
 #include "gameplay/player/growth/LevelSettings.h"
 #include "gameplay/player/growth/LevelUpFx.h"
 #include "gameplay/player/growth/LevelUpSound.h"
@@ -49,7 +48,8 @@
 #include "gameplay/player/size/PlayerLevelScaleSizeModule.h"
 #include "gameplay/player/size/PlayerLevelSizeModuleProvider.h"
 #include "gameplay/player/size/TrainWidthAdapter.h"
-#include "gameplay/player/summons/RegisterSummons.h"
+#include "gameplay/summons/RegisterSummons.h"
+#include "gameplay/upgrades/PlayerPerkApplyFx.h"
 
 namespace minnow {
 

@@ -1,7 +1,7 @@
 #include "services/flights/RegisterFlights.h"
 
 #include "engine/content/Registry.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 
 namespace minnow {
 

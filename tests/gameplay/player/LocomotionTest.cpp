@@ -3,7 +3,7 @@
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/player/locomotion/WalkerRotateModel.h"
 #include "services/RegisterServices.h"
-#include "services/upgrades/UpgradesController.h"
+#include "services/levelled/UpgradesController.h"
 #include "support/ScriptedStick.h"
 #include "support/TestWorld.h"
 

@@ -1,8 +1,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 #include "services/currencies/CurrencyWorld.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
 
 namespace minnow {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "gameplay/combat/DamageModule.h"
-#include "gameplay/enemies/CharacterDieEffect.h"
+#include "gameplay/combat/effects/CharacterDieEffect.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"

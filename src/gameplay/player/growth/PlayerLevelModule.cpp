@@ -1,6 +1,6 @@
 #include "gameplay/player/growth/PlayerLevelModule.h"
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "core/modules/SceneModulesContainer.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/combat/HealthModule.h"

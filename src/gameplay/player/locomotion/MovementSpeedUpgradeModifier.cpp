@@ -2,7 +2,7 @@
 
 #include "engine/content/Fields.h"
 #include "gameplay/player/locomotion/SimpleWalkerController.h"
-#include "services/upgrades/UpgradesController.h"
+#include "services/levelled/UpgradesController.h"
 
 namespace minnow {
 

@@ -1,6 +1,6 @@
 #include "gameplay/player/locomotion/WalkerMovement.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "gameplay/player/locomotion/MovementConfiguration.h"
 #include "gameplay/player/locomotion/SimpleWalkerController.h"
 #include "gameplay/player/locomotion/WalkerRotateModel.h"

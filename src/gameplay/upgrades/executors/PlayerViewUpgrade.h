@@ -2,7 +2,7 @@
 
 #include "core/modules/IModuleContainer.h"
 #include "core/values/ModifiedValue.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 
