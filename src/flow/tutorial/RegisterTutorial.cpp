@@ -1,8 +1,6 @@
 #include "flow/tutorial/RegisterTutorial.h"
 
 #include "engine/content/Registry.h"
-#include "flow/levels/fishes/FishTutorialPopup.h"
-#include "flow/levels/fishes/FishTutorialPopupTrigger.h"
 #include "flow/tutorial/BossTutorial.h"
 #include "flow/tutorial/HiddenWhilePaused.h"
 #include "flow/tutorial/LevelTutorial.h"
@@ -12,7 +10,6 @@ namespace minnow {
 
 void RegisterTutorial(Registry& registry) {
     registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
-    registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
     registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused>();
 }
 

@@ -10,25 +10,21 @@
 #include "gameplay/combat/bars/HealthBarAutoHider.h"
 #include "gameplay/combat/bars/HealthBarDamageView.h"
 #include "gameplay/combat/bars/HealthBarTextUpdater.h"
+#include "gameplay/combat/effects/CharacterDieEffect.h"
 #include "gameplay/combat/effects/DieCharacterHideFx.h"
 #include "gameplay/combat/effects/TakeDamageFx.h"
-#include "gameplay/enemies/CharacterObstacle.h"
-#include "gameplay/enemies/movement/AStarMovementAnimator.h"
-#include "gameplay/player/effects/PlayerTakeDamageOverlay.h"
-#include "services/views/RotationFreezer.h"
 
 namespace minnow {
 
 void RegisterCombat(Registry& registry) {
     registry.Add<CombatCharacter, CombatCharacterLinker>();
     registry.Add<DamageModule, DamageReturnModule, HealthModule, ShieldModule>();
-    registry.Add<AStarMovementAnimator, CharacterObstacle, RotationFreezer>();
 
     registry.Add<HealthBar, HealthBarAutoHider, HealthBaPunch, HealthBarTextUpdater>();
     registry.Add<HealthBarDamageItem, HealthBarDamageView>();
 
-    registry.Add<TakeDamageAnimation, TakeDamageBlink, TakeDamageParticle, PlayerTakeDamageOverlay>();
-    registry.Add<CharacterDieDisabler, DieAnimation, DieCharacterHideFx>();
+    registry.Add<TakeDamageAnimation, TakeDamageBlink, TakeDamageParticle>();
+    registry.Add<CharacterDieDisabler, DieAnimation, DieCharacterHideFx, CharacterDieEffect>();
 }
 
 }  // namespace minnow

@@ -4,6 +4,7 @@
 
 #include "core/collections/IEnumerableExtensions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/RunScoped.h"
 
 namespace minnow {
 namespace {
@@ -22,6 +23,19 @@ LevelSave& LevelSave::SetLoop(int loopCompleteCount) {
     loopCount = loopCompleteCount;
     loop = true;
     return *this;
+}
+
+TheSaveProperty<bool>& LevelManager::tutorialCompleted() {
+    struct Saved {
+        TheSaveProperty<bool> flag{"LevelTutorial_Completed", SavePaths::gameDefaultFile, false};
+    };
+    return RunScoped<Saved>().flag;
+}
+
+void LevelManager::MarkTutorialCompleted() {
+    if (!tutorialCompleted().value()) {
+        tutorialCompleted().setValue(true);
+    }
 }
 
 void LevelManager::Describe(Fields<LevelManager>& fields) {

@@ -42,6 +42,10 @@ public:
 
     static void Describe(Fields<LevelManager>& fields);
     static Ref<LevelManager> instance() { return _instance; }
+    /// Whether any level has ever ended, won or lost. Until then the game starts in the tutorial.
+    static TheSaveProperty<bool>& tutorialCompleted();
+    /// Sets `tutorialCompleted`, without writing the file again when it is set already.
+    static void MarkTutorialCompleted();
 
     const std::vector<Ref<LevelConfig>>& mainLevelConfigs() const { return _levels; }
     const std::vector<Ref<LevelConfig>>& loopLevelConfigs() const { return _loopLevels; }

@@ -2,8 +2,7 @@
 
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
-#include "gameplay/enemies/CharacterView.h"
-#include "gameplay/enemies/movement/AgentMovementModule.h"
+#include "gameplay/combat/BaseCombatCharacter.h"
 
 namespace minnow {
 
@@ -20,9 +19,7 @@ void CharacterDieEffect::Describe(Fields<CharacterDieEffect>& fields) {
 }
 
 void CharacterDieEffect::Cast(BaseCombatCharacter& character) {
-    if (const auto* fish = dynamic_cast<CharacterView*>(&character)) {
-        fish->movement().blocker().Add(this);
-    }
+    character.HoldStill(this);
     Transform& target = character.source();
     StartSequence(this)
         .SetLink(target)

@@ -8,7 +8,6 @@
 namespace minnow {
 
 class BaseCombatCharacter;
-class CharacterView;
 
 /// The end of a fish that nobody swallows: it rolls over, drifts and shrinks away.
 class CharacterDieEffect final : public Component, public ISceneModule {
@@ -27,7 +26,7 @@ private:
     Ease _moveEase = Ease::OutQuad;
     Vector3 _targetScale;
     float _scaleDuration = 0;  // seconds, after the roll and the drift
-    Ref<CharacterView> _testCharacter;
+    Ref<BaseCombatCharacter> _testCharacter;
 };
 
 }  // namespace minnow
