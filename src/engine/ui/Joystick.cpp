@@ -1,6 +1,5 @@
 #include "engine/ui/Joystick.h"
 
-#include "engine/input/Input.h"
 #include "engine/ui/ScreenSpace.h"
 
 namespace engine {
@@ -13,8 +12,7 @@ void Joystick::Describe(Fields<Joystick>& fields) {
 }
 
 Vector2 Joystick::direction() const {
-    return isHeld() ? _tilt
-                    : Vector2(Input::GetAxis(InputAxis::Horizontal), Input::GetAxis(InputAxis::Vertical));
+    return isHeld() ? _tilt : Vector2();
 }
 
 void Joystick::OnCreate() {
