@@ -15,11 +15,11 @@ void UpgradesController::Describe(Fields<UpgradesController>& fields) {
 }
 
 void UpgradesController::OnCreate() {
-    if (_instance) {
+    if (instance()) {
         Destroy(object());
         return;
     }
-    _instance = this;
+    RunInstance<UpgradesController>() = this;
     KeepAcrossScenes(object());
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "core/lifetime/RunInstance.h"
 #include "engine/inject/Installer.h"
 #include "services/levelled/UpgradeModel.h"
 #include "services/levelled/UpgradesCollection.h"
@@ -14,7 +15,7 @@ class UpgradesController final : public Component {
 public:
     static void Describe(Fields<UpgradesController>& fields);
 
-    static Ref<UpgradesController> instance() { return _instance; }
+    static Ref<UpgradesController> instance() { return RunInstance<UpgradesController>(); }
     std::vector<Ref<Upgrade>> upgrades() const { return _collection->upgrades(); }
 
     /// Throws for an id that the collection does not hold.
@@ -25,8 +26,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    static inline Ref<UpgradesController> _instance;
 
     Ref<UpgradesCollection> _collection;
     std::map<std::string, UpgradeModel> _models;

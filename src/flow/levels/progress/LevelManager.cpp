@@ -44,11 +44,11 @@ void LevelManager::Describe(Fields<LevelManager>& fields) {
 }
 
 void LevelManager::OnCreate() {
-    if (_instance) {
+    if (instance()) {
         Destroy(object());
         return;
     }
-    _instance = this;
+    RunInstance<LevelManager>() = this;
     KeepAcrossScenes(object());
 }
 
