@@ -1,5 +1,6 @@
 #include "app/GameRegistry.h"
 #include "core/lifetime/TweenKiller.h"
+#include "core/scenes/SceneItem.h"
 #include "flow/levels/ending/LevelCompletePopupBlocker.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/ending/RewardPopup.h"
@@ -30,9 +31,10 @@ struct SceneWiring : testing::Test {
     TestWorld world{GameRegistry()};
 };
 
-TEST_F(SceneWiring, NoneKillsTheLoadingScreensFadeAndOnlyTheTutorialLacksAStage) {
+TEST_F(SceneWiring, NoneKillsTheLoadingScreensFadeEachPacesItsFramesAndOnlyTheTutorialLacksAStage) {
     ForEachScene([](const Object& scene) {
         EXPECT_FALSE(Holds<TweenKiller>(scene));
+        EXPECT_EQ(scene.GetComponentsInChildren<SceneItem>(true).size(), 1);
         EXPECT_EQ(Holds<LevelStage>(scene), Holds<LevelCondition>(scene) && !Holds<LevelTutorial>(scene));
     });
 }

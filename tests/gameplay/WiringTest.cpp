@@ -123,6 +123,17 @@ TEST_F(Wiring, AFishThatAPoolCannotServeIsALoadError) {
     EXPECT_THAT(errorsWith("injected", "Billboard: {}"), HasSubstr("needs injection"));
 }
 
+TEST_F(Wiring, ThePlayerNeedsASpawnPointThatIsSwitchedOn) {
+    const auto errorsWith = [&](const std::string& points) {
+        return level.ErrorsOf("Start: {components: {PlayerSpawner: {}}, children: {" + points + "}}");
+    };
+    const std::string off = "Off: {active: false, components: {PlayerSpawnPoint: {}}}";
+    EXPECT_THAT(errorsWith(off), HasSubstr("expected an active child with a PlayerSpawnPoint"));
+    EXPECT_THAT(errorsWith("Off: {active: false, children: {Point: {components: {PlayerSpawnPoint: {}}}}}"),
+                HasSubstr("expected an active child"));
+    EXPECT_EQ(errorsWith(off + ", On: {components: {PlayerSpawnPoint: {}}}"), "");
+}
+
 TEST_F(Wiring, FishesWakeFarFromThePlayerAndAreNotAmongTheTargets) {
     ForEach<FishFabric>([](const FishFabric& fabric) {
         EXPECT_GT(glm::length(fabric.transform().position()), 200);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,14 @@ class RecordingSoundDevice final : public SoundDevice {
 public:
     void Prepare(const std::filesystem::path&) override {}
     std::unique_ptr<Voice> Play(const std::filesystem::path& file, float gain, bool) override {
+        ++_plays[file.stem()];
         return std::make_unique<RecordedVoice>(_sounding, Sound{file.stem(), gain});
+    }
+
+    /// How often the file of that name has started, whether or not it still sounds.
+    int PlaysOf(const std::string& name) const {
+        const auto found = _plays.find(name);
+        return found == _plays.end() ? 0 : found->second;
     }
 
     /// The gain of each voice that plays the file of that name, such as "coin", oldest first.
@@ -48,6 +56,7 @@ private:
     };
 
     std::list<Sound> _sounding;
+    std::map<std::string, int> _plays;  // by name
 };
 
 }  // namespace engine

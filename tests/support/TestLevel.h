@@ -6,6 +6,7 @@
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
+#include "services/messages/IconLabelDataPanel.h"
 #include "support/ScriptedStick.h"
 #include "support/TestWorld.h"
 
@@ -44,6 +45,12 @@ children:
     template <class T>
     T& Part() const {
         return *player().modules().GetModule<T>();
+    }
+
+    /// The floating messages on show beneath a part of the interface: "Hud/Back/Damage" has the damage
+    /// numbers, "Hud/Back/Messages" the rest.
+    std::vector<Ref<IconLabelDataPanel>> Messages(std::string_view where) const {
+        return Get(where).GetComponentsInChildren<IconLabelDataPanel>();
     }
 
     /// Holds the stick there; x is to the right and y up the screen.

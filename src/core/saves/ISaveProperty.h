@@ -13,7 +13,7 @@ public:
     /// Whether it has been read or assigned in this run. Only then has it anything to save.
     virtual bool used() const = 0;
 
-    /// Writes the value into the cached file.
+    /// Makes sure that the cached file holds a value for its key, without undoing a newer one.
     virtual void Save() = 0;
     /// Puts the cached file on disk, if the value has been saved since the last time.
     virtual void Store() = 0;

@@ -56,7 +56,10 @@ public:
     void setValue(T value) {
         _file.Write(_key, value);
         _value = value;
-        Save();
+        _changed = true;
+        if (_autoStore) {
+            Store();
+        }
         changed.Dispatch(std::move(value));
     }
 
@@ -76,9 +79,14 @@ public:
 
     void SaveInternal() { _file.Write(_key, value()); }
 
+    /// Writes a value that was only read where its key is missing. An assigned value is in the file from
+    /// its assignment on, and another property of the same key may have replaced it since: writing this
+    /// one's copy again would bring an older value back.
     void Save() override {
-        _changed = true;
-        SaveInternal();
+        if (!_file.KeyExists(_key)) {
+            SaveInternal();
+            _changed = true;
+        }
         if (_autoStore) {
             Store();
         }
@@ -86,14 +94,13 @@ public:
 
     void Store() override {
         if (std::exchange(_changed, false)) {
-            SaveInternal();
             _file.Store();
         }
     }
 
     void Dispose() override {
         if (used()) {
-            SaveInternal();
+            Save();
         }
         Store();
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "engine/host/Host.h"
 #include "engine/ui/RectTransform.h"
 
 namespace minnow {
 
-/// Fits a panel, once, to the part of the screen that no notch or system bar covers.
+/// Fits a panel to the part of the screen that no notch or system bar covers, again whenever that changes,
+/// as it does when a phone turns.
 class ScreenSafeAreaCanvasAdapter final : public Component {
 public:
     static void Describe(Fields<ScreenSafeAreaCanvasAdapter>& fields);
@@ -14,9 +16,12 @@ public:
     Ref<RectTransform> safePanel;
 
 private:
-    void OnFirstFrame() override;
+    void OnFirstFrame() override { Apply(); }
+    void OnFrame() override;
+    void Apply();
 
     bool _applyBottomY = true;  // otherwise both reach down to the bottom of the screen
+    Screen _applied;            // the screen that the anchors were last fitted to
 };
 
 }  // namespace minnow

@@ -19,13 +19,13 @@ public:
     int dispatchCount() const { return _dispatchCount; }
     bool dispatchedAtLeastOnce() const { return _dispatchCount > 0; }
 
-    template <class Handler>
+    template <IdentifiableHandler Handler>
     bool Has(Owner owner, Handler handler) const {
         return static_cast<bool>(Get(HandlerKey::Of(owner, handler)));
     }
 
     /// Removes every subscription of this handler and returns the first, if any.
-    template <class Handler>
+    template <IdentifiableHandler Handler>
     ISignalCallback Off(Owner owner, Handler handler) {
         return Remove(HandlerKey::Of(owner, handler));
     }

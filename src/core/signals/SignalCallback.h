@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "core/Engine.h"
@@ -13,6 +14,13 @@
 namespace minnow {
 
 class CallbackList;
+
+/// A handler that can be looked up again: a method, a function, or a lambda that captures nothing. Two
+/// closures of one capturing lambda have one type but may hold different captures, so nothing can tell them
+/// apart: such a handler is only subscribed, and ends by its handle or with its owner.
+template <class Handler>
+concept IdentifiableHandler = std::is_member_function_pointer_v<Handler> ||
+    std::is_function_v<std::remove_pointer_t<Handler>> || std::is_empty_v<Handler>;
 
 /// Tells handlers apart: the same method, function or lambda expression of the same owner is one handler.
 struct HandlerKey {

@@ -47,7 +47,7 @@ public:
         }
     }
 
-    template <class Handler>
+    template <IdentifiableHandler Handler>
     void OffFromHash(std::string_view signalHash, Owner owner, Handler handler) {
         if (ASignal<>* signal = GetPlainSignal(signalHash)) {
             signal->Off(owner, handler);

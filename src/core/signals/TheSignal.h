@@ -13,18 +13,15 @@ namespace minnow {
 ///     popup.onHide.Once(this, [this] { Resume(); });
 ///
 /// A subscriber is a pointer, reference or `Ref` to a `Referable`. A handler is one of its methods or any
-/// callable, and takes either all of the arguments or none. From inside a handler anything is allowed,
-/// destroying the signal included. A handler's exception ends the dispatch and reaches the dispatcher.
+/// callable, and takes either all of the arguments or none; only an `IdentifiableHandler` can be found again
+/// by `single`, `Has` or `Off`. From inside a handler anything is allowed, destroying the signal included. A
+/// handler's exception ends the dispatch and reaches the dispatcher.
 template <class... Args>
 class ASignal : public ABaseSignal {
 public:
-    /// With `single`, a handler that is already subscribed is left as it is.
     template <class Subscriber, class Handler>
-    ISignalCallback On(Subscriber&& owner, Handler handler, bool single = false) {
+    ISignalCallback On(Subscriber&& owner, Handler handler) {
         const HandlerKey key = HandlerKey::Of(owner, handler);
-        if (ISignalCallback existing = single ? Get(key) : ISignalCallback()) {
-            return existing;
-        }
         if constexpr (std::is_member_function_pointer_v<Handler>) {
             auto* target = TargetOf(owner, handler);
             return Add(new MethodListener<decltype(target), Handler>(key, target, handler));
@@ -33,21 +30,35 @@ public:
         }
     }
 
-    template <class Subscriber, class Handler>
+    /// With `single`, a handler that is already subscribed is left as it is.
+    template <class Subscriber, IdentifiableHandler Handler>
+    ISignalCallback On(Subscriber&& owner, Handler handler, bool single) {
+        if (ISignalCallback existing = single ? Get(HandlerKey::Of(owner, handler)) : ISignalCallback()) {
+            return existing;
+        }
+        return On(owner, std::move(handler));
+    }
+
+    template <class Subscriber, IdentifiableHandler Handler>
     ISignalCallback On(bool isOn, Subscriber&& owner, Handler handler, bool single = false) {
         return isOn ? On(owner, std::move(handler), single) : Off(owner, handler);
     }
 
     /// Subscribes for the next dispatch only.
     template <class Subscriber, class Handler>
-    ISignalCallback Once(Subscriber&& owner, Handler handler, bool single = false) {
-        if (ISignalCallback existing = single ? Get(HandlerKey::Of(owner, handler)) : ISignalCallback()) {
-            return existing;
-        }
+    ISignalCallback Once(Subscriber&& owner, Handler handler) {
         return On(owner, std::move(handler)).Countdown(1);
     }
 
-    template <class Subscriber, class Handler>
+    template <class Subscriber, IdentifiableHandler Handler>
+    ISignalCallback Once(Subscriber&& owner, Handler handler, bool single) {
+        if (ISignalCallback existing = single ? Get(HandlerKey::Of(owner, handler)) : ISignalCallback()) {
+            return existing;
+        }
+        return Once(owner, std::move(handler));
+    }
+
+    template <class Subscriber, IdentifiableHandler Handler>
     ISignalCallback Once(bool isOn, Subscriber&& owner, Handler handler, bool single = false) {
         return isOn ? Once(owner, std::move(handler), single) : Off(owner, handler);
     }

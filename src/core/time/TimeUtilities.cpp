@@ -1,5 +1,7 @@
 #include "core/time/TimeUtilities.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/time/TimeFetcher.h"
@@ -22,6 +24,7 @@ TimeSpan GetTimeUntilNextDay() {
 }
 
 std::string FormatTimeSpan(TimeSpan timeSpan, bool showSeconds) {
+    timeSpan = std::max(timeSpan, TimeSpan{});
     std::string text = timeSpan >= days(1) ? fmt::format(":{}D:", timeSpan / days(1)) : "";
     text += fmt::format("{:02}H:{:02}M", timeSpan / hours(1) % 24, timeSpan / minutes(1) % 60);
     if (showSeconds) {
@@ -31,6 +34,7 @@ std::string FormatTimeSpan(TimeSpan timeSpan, bool showSeconds) {
 }
 
 std::string FormatTimer(TimeSpan timeSpan) {
+    timeSpan = std::max(timeSpan, TimeSpan{});
     return fmt::format("{:02}:{:02}", timeSpan / minutes(1) % 60, timeSpan / seconds(1) % 60);
 }
 

@@ -47,6 +47,11 @@ void BuffModule<T>::Dispose() {
 }
 
 template <class T>
+bool BuffModule<T>::IsApplying(Sender sender) const {
+    return std::ranges::find(_buffs, sender, &BuffModel<T>::sender) != _buffs.end();
+}
+
+template <class T>
 auto BuffModule<T>::Chain(Sender sender, Action first, SenderAction then) -> Action {
     return [self = Owner(this), sender, first = std::move(first), then = std::move(then)](const T& value) {
         if (first) {

@@ -26,6 +26,8 @@ public:
 
     /// Stops every timer, leaving the values applied, and drops the listeners.
     void Dispose();
+    /// Whether a buff of the sender is running.
+    bool IsApplying(Sender sender) const;
 
     TheSignal<BuffModel<T>&> onApplyBuff;
 

@@ -32,6 +32,17 @@ T ModifiedValue<T>::Calculate(T startValue) const {
 }
 
 template <class T>
+T ModifiedValue<T>::LastingValue() const {
+    T value = StartValue;
+    for (const Entry& entry : _modifiers) {
+        if (!_buffModule || !_buffModule->IsApplying(entry.source.sender)) {
+            value = entry.modifier.ApplyModifier(value);
+        }
+    }
+    return limitModule.Limit(value);
+}
+
+template <class T>
 auto ModifiedValue<T>::GetModifiers(std::string_view id) const -> std::vector<Modifier> {
     std::vector<Modifier> found;
     for (const Entry& entry : _modifiers) {

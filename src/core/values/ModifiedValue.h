@@ -40,6 +40,8 @@ public:
     T GetValue() const { return Value(); }
     /// What the modifiers and the limit make of another start value.
     T Calculate(T startValue) const;
+    /// The value without the modifiers of running timed buffs: what it comes back to.
+    T LastingValue() const;
 
     T startValue() const { return StartValue; }
     /// Announces nothing.

@@ -39,8 +39,12 @@ int Calculate(NumericAction action, int startValue, int modifierValue) {
 }
 
 float GetDeltaPercentValue(NumericAction action, float value) {
-    const bool scales = action == NumericAction::Multiply || action == NumericAction::Divide;
-    return scales ? RoundValue(GameBalanceRound::Nearest1, value * 100 - 100) : value;
+    // Dividing by 2 halves the value, so it reads -50, as multiplying by 0.5 does.
+    switch (action) {
+        case NumericAction::Multiply: return RoundValue(GameBalanceRound::Nearest1, value * 100 - 100);
+        case NumericAction::Divide: return RoundValue(GameBalanceRound::Nearest1, 100 / value - 100);
+        default: return value;
+    }
 }
 
 std::string DeltaToString(NumericAction action, float value) {
@@ -49,7 +53,7 @@ std::string DeltaToString(NumericAction action, float value) {
         return fmt::format("{:g}", delta);
     }
     // A negative delta turns the sign round: a factor of 0.8 reads "-20", not "+-20".
-    const bool lowers = action == NumericAction::Divide || action == NumericAction::Sub;
+    const bool lowers = action == NumericAction::Sub;
     return fmt::format("{}{:g}", lowers != (delta < 0) ? '-' : '+', std::abs(delta));
 }
 

@@ -38,12 +38,24 @@ void FloatModifier::Read(const Reader& reader) {
     ReadModifier(reader, _numericAction, _valueModifier);
 }
 
+FloatModifier FloatModifier::Cloned() const {
+    FloatModifier copy = *this;
+    copy._identity = Tag::Fresh();
+    return copy;
+}
+
 bool FloatModifier::operator==(const FloatModifier& other) const {
     return _numericAction == other._numericAction && std::abs(_valueModifier - other._valueModifier) < 0.01f;
 }
 
 void IntModifier::Read(const Reader& reader) {
     ReadModifier(reader, _numericAction, _valueModifier);
+}
+
+IntModifier IntModifier::Cloned() const {
+    IntModifier copy = *this;
+    copy._identity = Tag::Fresh();
+    return copy;
 }
 
 int IntModifier::ApplyModifier(int value) const {

@@ -9,7 +9,8 @@
 
 namespace minnow {
 
-/// One step of arithmetic on a float. Copies of a modifier count as that very modifier when it is removed.
+/// One step of arithmetic on a float. Copies of a modifier count as that very modifier when it is removed,
+/// but the one of a cloned component is a modifier of its own.
 class FloatModifier {
 public:
     FloatModifier() = default;
@@ -22,6 +23,8 @@ public:
     float value() const { return _valueModifier; }
     NumericAction action() const { return _numericAction; }
     Tag identity() const { return _identity; }
+    /// The same step under a new identity.
+    FloatModifier Cloned() const;
 
     float ApplyModifier(float value) const { return Calculate(_numericAction, value, _valueModifier); }
     /// The change as the player reads it: "+25".
@@ -37,7 +40,8 @@ private:
     Tag _identity = Tag::Fresh();
 };
 
-/// One step of arithmetic on a whole number. Copies count as that very modifier when it is removed.
+/// One step of arithmetic on a whole number. Copies count as that very modifier when it is removed, but the
+/// one of a cloned component is a modifier of its own.
 class IntModifier {
 public:
     IntModifier() = default;
@@ -52,6 +56,8 @@ public:
     int value() const { return _valueModifier; }
     NumericAction action() const { return _numericAction; }
     Tag identity() const { return _identity; }
+    /// The same step under a new identity.
+    IntModifier Cloned() const;
 
     int ApplyModifier(int value) const;
     std::string GetString() const { return ConvertToFloat().GetString(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <map>
 #include <memory>
 #include <optional>
@@ -29,6 +30,12 @@ concept ReadsItself = requires(T value, const Reader& reader) {
     value.Read(reader);
 };
 
+/// A value whose copy in a cloned tree is not the same as the original: `T Cloned() const`.
+template <class T>
+concept ClonesItself = requires(const T value) {
+    { value.Cloned() } -> std::same_as<T>;
+};
+
 void ReadColor(const Reader& reader, Color& color);
 
 template <class T>
@@ -55,6 +62,8 @@ struct Coding {
     static void Copy(const T& from, T& to, const Remap& remap) {
         if constexpr (Described<T>) {
             ClassOf<T>().CopyData(&from, &to, remap);
+        } else if constexpr (ClonesItself<T>) {
+            to = from.Cloned();
         } else {
             to = from;
         }

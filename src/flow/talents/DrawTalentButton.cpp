@@ -1,20 +1,46 @@
 #include "flow/talents/DrawTalentButton.h"
 
 #include "engine/scene/Object.h"
+#include "engine/storage/Saves.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/talents/TalentCardDrawPopup.h"
+#include "flow/talents/TalentModel.h"
 #include "flow/talents/TalentsManager.h"
 #include "services/currencies/CurrencyModel.h"
 #include "services/popups/PopupStorage.h"
 
 namespace minnow {
+namespace {
+
+/// A draw's bill. The star, the coins and the count of draws live in three files, so the bill goes into the
+/// star's file in the star's own write, and leaves it once the rest is paid.
+struct UnpaidDraw {
+    static void SavedFields(auto& self, auto&& field) {
+        field("price", self.price);
+        field("coinsBefore", self.coinsBefore);
+        field("drawsBefore", self.drawsBefore);
+    }
+
+    float price = 0;
+    float coinsBefore = 0;
+    int drawsBefore = 0;
+};
+
+constexpr const char* kUnpaidDrawKey = "Draw_Unpaid";
+
+SaveFile& StarsFile() {
+    return Saves().File(TalentModel::savePath());
+}
+
+}  // namespace
 
 void DrawTalentButton::Describe(Fields<DrawTalentButton>& fields) {
     fields.Requires<Button>();
     fields.Data("_prices", &DrawTalentButton::_prices).NotEmpty();
     fields.Data("_priceLabel", &DrawTalentButton::_priceLabel);
     fields.Inject(&DrawTalentButton::_currencyModel);
+    fields.InjectMethod(&DrawTalentButton::SettleUnpaidDraw);
     fields.Bind(&DrawTalentButton::_talents);
     fields.Bind(&DrawTalentButton::_popups);
 }
@@ -53,11 +79,32 @@ void DrawTalentButton::OnEnable() {
 void DrawTalentButton::OnClick() {
     TalentCardDrawPopup& popup = *_popups->Get<TalentCardDrawPopup>();
     if (CanDraw() && popup.isReady()) {
-        // Showing saves the star, which lives in another file than the coins. A kill between the two
-        // writes must cost the house and not the player.
+        // Showing saves the star, and the bill with it; a kill before the bill is torn up leaves it to be
+        // settled at the next visit, so the star is neither lost nor free.
+        SaveFile& stars = StarsFile();
+        stars.Write(kUnpaidDrawKey, UnpaidDraw{GetPrice(), _currencyModel->amount(), _drawsCount.value()});
         popup.Show();
         Draw();
+        stars.DeleteKey(kUnpaidDrawKey);
+        stars.Store();
     }
+}
+
+void DrawTalentButton::SettleUnpaidDraw() {
+    SaveFile& stars = StarsFile();
+    if (!stars.KeyExists(kUnpaidDrawKey)) {
+        return;
+    }
+    // Nothing spends or counts between a start and this, so what still stands as before is unpaid.
+    const auto bill = stars.Read<UnpaidDraw>(kUnpaidDrawKey);
+    if (_currencyModel->amount() == bill.coinsBefore) {
+        _currencyModel->Use(bill.price);
+    }
+    if (_drawsCount.value() == bill.drawsBefore) {
+        _drawsCount.setValue(bill.drawsBefore + 1);
+    }
+    stars.DeleteKey(kUnpaidDrawKey);
+    stars.Store();
 }
 
 }  // namespace minnow

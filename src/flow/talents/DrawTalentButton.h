@@ -36,6 +36,8 @@ public:
 private:
     void OnEnable() override;
     void OnClick();
+    /// Pays what a kill left unpaid of the last draw. It runs at injection, while the tab may be hidden.
+    void SettleUnpaidDraw();
 
     std::vector<float> _prices;  // of each draw in turn; the last one repeats
     Ref<Text> _priceLabel;

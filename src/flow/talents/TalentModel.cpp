@@ -5,9 +5,11 @@
 
 namespace minnow {
 
-TalentModel::TalentModel(TalentConfig& config)
-    : _config(config),
-      _countProperty(config.id(), SavePaths::GetFile(SavePaths::gameFolder, "Talents.save")) {}
+TalentModel::TalentModel(TalentConfig& config) : _config(config), _countProperty(config.id(), savePath()) {}
+
+std::string TalentModel::savePath() {
+    return SavePaths::GetFile(SavePaths::gameFolder, "Talents.save");
+}
 
 void TalentModel::SaveUpgradeAhead() {
     _countProperty.setValue(count() + 1);

@@ -15,6 +15,9 @@ public:
 
     explicit TalentModel(TalentConfig& config);
 
+    /// The file that holds every talent's stars.
+    static std::string savePath();
+
     TalentConfig& config() const { return *_config; }
     const std::string& id() const { return _countProperty.key(); }
     int count() const { return _countProperty.value() - (_savedAhead ? 1 : 0); }

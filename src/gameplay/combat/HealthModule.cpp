@@ -25,8 +25,9 @@ float HealthModule::amount() const {
 void HealthModule::setAmount(float value) {
     const float old = amount();
     value = std::max(std::min(value, maxHealthAmount()), 0.0f);
-    // A crumb of health is too small for any hit to count against, so it would never die.
-    if (IsEqual(value, 0)) {
+    // A crumb of health is too small for any hit to count against, so it would never die. Only a fall
+    // comes down to it: a heal that leaves a crumb, however small, kills nobody.
+    if (value < old && IsEqual(value, 0)) {
         value = 0;
     }
     const bool fatal = value == 0 && old > 0;

@@ -33,7 +33,8 @@ void SummonLevelAdapter::Actualize() {
     _actualizeTween = TweenScale(this, *_scaleModel, kShare * level.scale(), kGrowthTime);
 
     ModifiedValue<float>& speed = _summon->movement().speed();
-    speed.SetStartValue(kShare * _player->movement().speed().Value());
+    // Not the swallow's short burst, which is on at most level-ups.
+    speed.SetStartValue(kShare * _player->movement().speed().LastingValue());
     speed.onChange.Dispatch();
     LogInfo("Level: {} | Speed: {:g} | char speed: {:g}", level.level(), level.speed(), speed.Value());
 }

@@ -18,6 +18,10 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
+    /// A jump may cross what no companion can swim through, so those that have come land beside the player.
+    void OnPlayerLand();
+    void PlaceNearPlayer(Summon& summon) const;
 
     float _spawnRadius = 5;
     std::vector<Ref<Summon>> _summons;

@@ -1,5 +1,6 @@
 #include "services/analytics/BaseAnalytics.h"
 
+#include <limits>
 #include <utility>
 
 #include "core/saves/SavePaths.h"
@@ -11,10 +12,14 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-void Append(std::string_view filePath, const std::string& saveKey, const Names& added) {
+void Append(std::string_view filePath, const std::string& saveKey, const Names& added,
+            std::size_t kept = std::numeric_limits<std::size_t>::max()) {
     SaveFile& file = Saves().File(filePath);
     Names names = file.Read<Names>(saveKey);
     names.insert(names.end(), added.begin(), added.end());
+    if (names.size() > kept) {
+        names.erase(names.begin(), names.end() - static_cast<std::ptrdiff_t>(kept));
+    }
     file.Write(saveKey, names);
     file.Store();
 }
@@ -47,8 +52,8 @@ bool BaseAnalytics::WasCheckpointSent(const std::string& eventName) {
     return std::find(sent.begin(), sent.end(), eventName) != sent.end();
 }
 
-void BaseAnalytics::Record(const std::string& saveKey, const std::string& eventName) {
-    Append(SavePaths::appAnalyticsFile, saveKey, {eventName});
+void BaseAnalytics::Record(const std::string& saveKey, const std::string& eventName, std::size_t kept) {
+    Append(SavePaths::appAnalyticsFile, saveKey, {eventName}, kept);
 }
 
 }  // namespace minnow

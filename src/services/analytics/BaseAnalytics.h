@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -12,6 +14,8 @@ class BaseAnalytics : public Referable, public IAnalytics {
 public:
     static constexpr const char* DesignSaveKey = "Design";
     static constexpr const char* CheckpointSaveKey = "Checkpoint";
+    /// The latest design events that "Design" keeps: it is saved for the life of the install.
+    static constexpr std::size_t kDesignHistory = 200;
 
     bool isLoaded() const override { return _isLoaded; }
     void SendEvent(const std::string& eventName, const std::string& eventGroup) override;
@@ -28,7 +32,9 @@ protected:
 
     static bool WasCheckpointSent(const std::string& eventName);
     /// Adds to a list in the analytics file, through the one cached copy that saved properties use too.
-    static void Record(const std::string& saveKey, const std::string& eventName);
+    /// Beyond `kept` names, the oldest go.
+    static void Record(const std::string& saveKey, const std::string& eventName,
+                       std::size_t kept = std::numeric_limits<std::size_t>::max());
 
 private:
     std::map<std::string, std::vector<std::string>> _firedEventsDict;  // by save key

@@ -23,7 +23,7 @@ void VuroAnalytics::SendDesignEvent(const std::string& eventName) {
     }
     AnalyticsService::current().SendDesignEvent(eventName);
     LogInfo("[Design] {}", eventName);
-    Record(DesignSaveKey, eventName);
+    Record(DesignSaveKey, eventName, kDesignHistory);
 }
 
 void VuroAnalytics::SendCheckpoint(const std::string& eventName) {

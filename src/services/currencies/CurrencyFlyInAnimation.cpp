@@ -5,7 +5,8 @@
 namespace minnow {
 
 void SoftCurrencyFlyInAnimation::Add(int amount, Vector3 worldPosition) {
-    const auto earn = [this](int share) { currencyPresenter().model().Earn(static_cast<float>(share)); };
+    currencyPresenter().EarnUnseen(static_cast<float>(amount));
+    const auto earn = [this](int share) { currencyPresenter().CountIn(static_cast<float>(share)); };
     const auto place = [this, worldPosition](CanvasAnimateItem& item) {
         item.rectTransform().setAnchoredPosition(GetWorldAnchorPos(worldPosition));
     };

@@ -22,7 +22,7 @@ private:
     Ref<Presenter> _presenter;
 };
 
-/// Pays the coins of a level: they fly to the counter, and are earned one by one as they arrive.
+/// Pays the coins of a level at once, and flies them to the counter, which counts them as they arrive.
 class SoftCurrencyFlyInAnimation final : public CurrencyFlyInAnimation<SoftCurrencyPresenter>,
                                          public ISceneModule {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,8 @@ public:
     virtual std::string savePath() const;
     virtual CurrencyType currencyType() const = 0;
 
-    float amount() const { return amountProperty().value(); }
+    /// What is stored, or 0 for a stored amount below 0, which a file from elsewhere may hold.
+    float amount() const { return std::max(0.0f, amountProperty().value()); }
     void setAmount(float amount) { TrySetAmount(amount); }
     /// Rounded up.
     int intAmount() const;

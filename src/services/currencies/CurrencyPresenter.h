@@ -21,12 +21,21 @@ public:
     void AddDisplay(CurrencyDisplay& display, bool main);
     void Dispose() override { _subscription.Off(); }
 
+    /// Earns at once, so that no end of the scene or of the game can lose it, and leaves it off the
+    /// displays until `CountIn` counts it as it arrives, share by share.
+    void EarnUnseen(float amount);
+    void CountIn(float amount);
+    /// What the displays count: the saved amount but what is still on its way.
+    float shownAmount() const { return model().amount() - _unseen; }
+
 private:
     void OnInject();
     void OnChange();
 
     std::vector<Ref<CurrencyDisplay>> _displays;
     Ref<CurrencyDisplay> _mainDisplay;
+    float _unseen = 0;
+    float _shown = 0;  // what the displays were last told
     ISignalCallback _subscription;
 };
 

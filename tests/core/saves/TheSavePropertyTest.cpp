@@ -63,6 +63,20 @@ TEST_F(SavedProperties, ADestroyedPropertyDoesNotFlushItsOlderValue) {
     EXPECT_EQ(OnDisk("coins"), 20);
 }
 
+TEST_F(SavedProperties, TheFlushKeepsTheNewestValueOfAKeyThatTwoLivePropertiesShare) {
+    TheSaveProperty<int> older("coins", kFile);
+    TheSaveProperty<int> reader("coins", kFile);
+    TheSaveProperty<int> deferred("stars", kFile);
+    TheSaveProperty<int> stars("stars", kFile);
+    EXPECT_EQ(reader.value(), 0);
+    older.setValue(20);
+    deferred.SetAutoStore(false).setValue(1);
+    stars.setValue(2);
+    Send(PauseEvent{true});
+    EXPECT_EQ(OnDisk("coins"), 20);
+    EXPECT_EQ(OnDisk("stars"), 2);
+}
+
 TEST_F(SavedProperties, TheFlushRetriesAFailedStoreThoughItsPropertyIsGone) {
     const std::filesystem::path obstacle = world.host.dataFolder / (kFile + std::string(".new"));
     create_directories(obstacle);

@@ -24,5 +24,19 @@ Notch:
     }
 }
 
+TEST(ScreenSafeAreaCanvasAdapter, FollowsTheSafeAreaWhenThePhoneTurns) {
+    TestWorld world{RegisterCore};
+    world.host.Resize({1000, 2000});
+    world.LoadScene(R"(
+Safe: {components: {RectTransform: {}}}
+Adapter: {components: {ScreenSafeAreaCanvasAdapter: {safePanel: Safe}}})");
+    world.Step();
+    world.host.Resize({2000, 1000});
+    world.host.setSafeArea({{200, 0}, {1600, 1000}});
+    world.Step();
+    EXPECT_EQ(world.Get<RectTransform>("Safe").anchorMin(), Vector2(0.1f, 0));
+    EXPECT_EQ(world.Get<RectTransform>("Safe").anchorMax(), Vector2(0.9f, 1));
+}
+
 }  // namespace
 }  // namespace minnow

@@ -50,6 +50,28 @@ TEST_F(Signal, AHandlerIsTheSameMethodOfTheSameOwner) {
     EXPECT_EQ(other.heard, "aaa");
 }
 
+// Whether a handler can be found again among the subscriptions of a signal.
+template <class Handler>
+concept SubscribedSingly = requires(TheSignal<int>& signal, Ear& ear, Handler handler) {
+    signal.On(&ear, handler, true);
+};
+template <class Handler>
+concept SwitchedOff = requires(TheSignal<int>& signal, Ear& ear, Handler handler) {
+    signal.Off(ear, handler);
+};
+
+TEST_F(Signal, ClosuresOfOneCapturingLambdaAreNeverTakenForEachOther) {
+    using Closure = decltype([number = 1] { return number; });
+    static_assert(SubscribedSingly<void (Ear::*)()> && SwitchedOff<void (Ear::*)()>);
+    static_assert(SubscribedSingly<decltype([] {})> && SwitchedOff<decltype([] {})>);
+    static_assert(!SubscribedSingly<Closure> && !SwitchedOff<Closure>);
+
+    for (const char letter : {'x', 'y'}) {
+        signal.On(ear, [this, letter] { ear.heard += letter; });
+    }
+    EXPECT_EQ(Dispatch(), "xy");
+}
+
 TEST_F(Signal, ChangesDuringADispatchTakeEffectAtOnceButNewcomersWait) {
     signal.Once(ear, [&] {
         signal.Off(ear, &Ear::A);

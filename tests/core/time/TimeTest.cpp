@@ -31,6 +31,10 @@ TEST(TimeUtilities, WeeksAndCountdowns) {
     EXPECT_EQ(TimeUtilities::FormatTimeSpan(25h + 1min, true), ":1D:01H:01M:00S");
     EXPECT_EQ(TimeUtilities::FormatTimer(1h + 2min + 3s), "02:03");
     EXPECT_EQ(TimeUtilities::FormatTimer(59.9996f), "01:00");
+    // A span that is already over reads as nothing left.
+    EXPECT_EQ(TimeUtilities::FormatTimeSpan(-1h - 2min, true), "00H:00M:00S");
+    EXPECT_EQ(TimeUtilities::FormatTimer(-3s), "00:00");
+    EXPECT_EQ(TimeUtilities::FormatTimer(-0.5f), "00:00");
 }
 
 /// Answers every request with whatever `answer` is by then, and notes when each was made.

@@ -97,7 +97,9 @@ TEST(ModifiedValue, WholeNumbersTruncateWrapAndRoundTheirLimit) {
 TEST(NumericAction, ADeltaReadsWithOneSign) {
     EXPECT_EQ(DeltaToString(Multiply, 1.25f), "+25");
     EXPECT_EQ(DeltaToString(Multiply, 0.8f), "-20");
-    EXPECT_EQ(DeltaToString(Divide, 2), "-100");
+    EXPECT_EQ(DeltaToString(Divide, 2), "-50");
+    EXPECT_EQ(DeltaToString(Divide, 0.5f), "+100");
+    EXPECT_EQ(DeltaToString(Divide, 1.25f), "-20");
     EXPECT_EQ(DeltaToString(Sub, 0.1f), "-0.1");
     EXPECT_EQ(DeltaToString(None, 4), "4");
 }
@@ -125,6 +127,21 @@ TEST(ModifiedValue, ContentWritesThemTerselyAndACloneStartsUnmodified) {
         EXPECT_THAT(world.ErrorsOf("Fish: {components: {Engine: {boost: " + bad + "}}}"),
                     testing::HasSubstr("Multiply 2"));
     }
+}
+
+TEST(ModifiedValue, EachCopyOfAComponentTakesOffOnlyItsOwnModifier) {
+    TestWorld world;
+    world.registry.Add<Engine>();
+    world.LoadScene("Fish: {components: {Engine: {boost: Multiply 2}}}");
+    const Engine& original = world.First<Engine>();
+    const Engine& copy = Instantiate(original);
+    ModifiedValue<float> current(10);
+    current.AddModifier(original, original.boost);
+    current.AddModifier(copy, copy.boost);
+    current.RemoveModifier(copy.boost);
+    EXPECT_EQ(current.Value(), 20);
+    current.RemoveModifier(current.GetAllModifiers().at(0));
+    EXPECT_EQ(current.Value(), 10);
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST(Campaign, PickupsAndVentsLieInOpenWaterAndNoVentLeadsPastAGate) {
 
 TEST(Campaign, MidasIsFoughtBeyondHisVentAndDoesNotEndTheLevel) {
     TestGame game{"reef"};
-    game.player().healthModule().dieBlocker.Add("test");
+    // Midas may hurt the player, which is what the fight is judged by, but never end the level.
+    game.player().healthModule().setRevivesAmount(1000);
     ASSERT_TRUE(game.AdvanceUntil([&] { return !game.Get<BasePopup>("FishPopup").isHidden(); }));
     game.Advance(1);
     Tap(game, "FishPopup/Content/Window/Continue");
@@ -56,6 +57,7 @@ TEST(Campaign, MidasIsFoughtBeyondHisVentAndDoesNotEndTheLevel) {
     EXPECT_FALSE(game.First<LevelCondition>().completed());
     stepOn("Lair/Vents/Far");
     EXPECT_EQ(AreaOf(game.player()), AreaOf(game.Get<JumpPoint>("Lair/Vents/Near")));
+    EXPECT_FALSE(game.player().isDead());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "flow/levels/gates/BossFightTrigger.h"
 #include "flow/levels/gates/LevelObstacle.h"
+#include "gameplay/combat/DamageModule.h"
 #include "support/Finger.h"
 #include "support/TestGame.h"
 
@@ -115,7 +116,8 @@ TEST(ShippedLevels, HoldEnoughFoodToReachEveryTargetEvenIfAThirdOfItIsWasted) {
     for (const Ref<LevelConfig>& level : levels) {
         SCOPED_TRACE(level->id);
         game.Enter(level->sceneConfig->sceneName);
-        game.player().healthModule().dieBlocker.Add("test");
+        // Only the food is counted here: no fish may end the level first.
+        game.player().damageModule().damageBlocker.Add("test");
         game.upgradePopup().showBlocker.Add("test");
         const auto gates = game.world().scenes().sceneStage().GetComponentsInChildren<LevelObstacle>();
         const auto closedGates = [&] { return std::ranges::count(gates, false, &LevelObstacle::isOpening); };

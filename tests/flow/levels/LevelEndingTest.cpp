@@ -19,15 +19,14 @@ bool IsOpen(const TestGame& game, const char* popup) {
     return !game.Get<BasePopup>(popup).isHidden();
 }
 
-TEST(Victory, IsSavedAtOnceAndPaidAsThePopupShows) {
+TEST(Victory, IsSavedAndPaidAtOnceAndShownAsThePopupOpens) {
     TestGame game{"lagoon"};
     game.KillTargets();
     EXPECT_EQ(game.levels().GetLevelIndex(), 1);
     EXPECT_TRUE(LevelManager::tutorialCompleted().value());
-    EXPECT_EQ(game.coins(), 0);
+    EXPECT_EQ(game.coins(), 1000);
 
     ASSERT_TRUE(game.AdvanceUntil([&] { return IsOpen(game, "Victory"); }));
-    EXPECT_EQ(game.coins(), 1000);
     game.Advance(kPopupSettled);
     EXPECT_EQ(game.Get<Text>("Victory/Content/Window/Coins/Amount").text(), "1000");
 
@@ -139,6 +138,14 @@ TEST(PlayTime, EachTryIsSavedAsItEndsWithItsUnpausedSeconds) {
     };
     EXPECT_THAT(game.First<PlayTimeRecorder>().tryPlayTimes().value(),
                 testing::ElementsAre(lagoonFor(1), lagoonFor(2)));
+}
+
+TEST(PlayTime, ATutorialTryIsFiledUnderTheTutorial) {
+    TestGame game{"tutorial"};
+    game.KillTargets();
+    game.Advance(1);
+    EXPECT_THAT(game.First<PlayTimeRecorder>().tryPlayTimes().value(),
+                testing::ElementsAre(testing::FieldsAre("tutorial", testing::_)));
 }
 
 }  // namespace

@@ -64,6 +64,29 @@ TEST(Talents, TheStarIsOnDiskBeforeItsPriceIsTaken) {
     EXPECT_TRUE(savedFirst);
 }
 
+TEST(Talents, AKillBetweenTheStarAndItsPriceIsSettledAtTheNextStart) {
+    TestMenu menu(1000);
+    menu.OpenTab("Talents");
+    DrawTalentButton& button = menu.First<DrawTalentButton>();
+    const float price = button.GetPrice();
+    const std::filesystem::path saves = menu.host.dataFolder / "Saves";
+    const std::filesystem::path atTheKill = menu.host.dataFolder / "AtTheKill";
+    button.onDraw.On(&button, [&] { copy(saves, atTheKill, std::filesystem::copy_options::recursive); });
+    menu.Press(kDraw);
+
+    menu.Restart(true);
+    remove_all(saves);
+    rename(atTheKill, saves);
+    menu.Enter("startup");
+    menu.Visit();
+    EXPECT_EQ(menu.stars(), 1);
+    EXPECT_EQ(menu.coins(), 1000 - price);
+    EXPECT_GT(menu.First<DrawTalentButton>().GetPrice(), price);
+    menu.Relaunch();
+    menu.Visit();
+    EXPECT_EQ(menu.coins(), 1000 - price);
+}
+
 TEST(Talents, AClickWhileThePopupIsOpenOrFadingCostsNothing) {
     TestMenu menu(1000);
     menu.OpenTab("Talents");

@@ -73,6 +73,15 @@ TEST_F(Combat, NoCrumbOfHealthSurvivesAHit) {
     EXPECT_TRUE(health().isDead());
 }
 
+TEST_F(Combat, ACrumbOfHealthLeftByAShrinkingMaximumSurvivesAHealButNoHit) {
+    Hit(99);
+    health().ChangeStartHealth(0.5f);
+    health().Heal(0.001f);
+    EXPECT_FALSE(health().isDead());
+    health().Damage(0.001f);
+    EXPECT_TRUE(health().isDead());
+}
+
 TEST_F(Combat, ANewStartHealthKeepsTheShareAndIsFullAfterAMaximumOfZero) {
     Hit(50);
     health().ChangeStartHealth(200);

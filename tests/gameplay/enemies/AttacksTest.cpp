@@ -72,6 +72,24 @@ TEST(Attacks, ACancelledBiteStillFreesTheFish) {
     EXPECT_THAT(hits, At({2.5f, 4.5f}));
 }
 
+TEST(Attacks, ABiteThatIsRefusedDuringAPausePushesNothing) {
+    StillFish level(R"(components: {
+        ExternalTrigger: {},
+        MeleeAttack: {_attackTrigger: ., _damage: 5, _damageDelay: 0.5, _attackInterval: 2, _force: true,
+                      _forceConfig: data/fishes/knock_back}})");
+    const Transform& player = level.player().transform();
+    const Vector3 start = player.position();
+    Blocker& pause = level.First<PauseManager>().pauseBlocker;
+    pause.Add("menu");
+    level.Own<CharacterAttackTrigger>().Trigger(level.player());
+    level.Advance(1);
+    pause.Remove("menu");
+    level.Advance(0.5f);
+    EXPECT_LT(glm::distance(player.position(), start), 0.01f);
+    level.Advance(1.5f);
+    EXPECT_GT(glm::distance(player.position(), start), 0.5f) << "a bite that lands pushes";
+}
+
 TEST(Attacks, AProjectileHitsOnceAndIsUsedAgain) {
     StillFish level(Shipped("spit"));
     const auto& attempts = level.Record(level.player().damageModule().onTryToApplyDamage);

@@ -1,7 +1,10 @@
+#include "core/text/TextFormatter.h"
 #include "engine/graphics/shapes/Disc.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/ui/Text.h"
 #include "gameplay/player/bite/PlayerEatSensor.h"
 #include "gameplay/player/charge/AttackChargeArea.h"
+#include "services/cameras/CanvasWorldPositionLinker.h"
 #include "support/TestLevel.h"
 
 namespace minnow {
@@ -48,6 +51,14 @@ TEST_F(Bite, AFullChargeWaitsForSomethingThatCanBeHurt) {
     EXPECT_TRUE(AdvanceToNextBite(0.02f));
 }
 
+TEST_F(Bite, AFishSwitchedOffInsideIsNeitherBittenNorWaitedFor) {
+    CombatCharacter& hidden = level.AddDummy(1000);
+    level.Step(2);
+    hidden.object().SetActive(false);
+    EXPECT_FALSE(AdvanceToNextBite());
+    EXPECT_EQ(hidden.healthModule().amount(), 1000);
+}
+
 TEST_F(Bite, TakesTheFirstComersUpToItsLimitAndAlwaysOne) {
     std::vector<Ref<HealthModule>> shoal;
     for (int i = 0; i < 3; ++i) {
@@ -84,6 +95,37 @@ TEST_F(Bite, DamageFollowsUpgradesAndLuckAndIsNeverBelowAHalf) {
     eat().damageModifier.AddModifier("upgrade", FloatModifier(0, NumericAction::Multiply));
     eat().Eat(dummy);
     EXPECT_THAT(bites, ElementsAre(2 * damage(), 2.5f * damage(), 0.5f));
+}
+
+TEST_F(Bite, ADamageNumberFollowsWhoWasBittenAndStaysWhereAMealDiedAndACritIsGold) {
+    constexpr Color kGold = Color::Hex(0xFFE455);
+    CombatCharacter& survivor = level.AddDummy(1000);
+    CombatCharacter& prey = level.AddDummy(1, {1, 1, 2});
+    eat().Eat(survivor);
+    eat().critModule.chance.SetStartValue(100);
+    eat().Eat(prey);
+    const auto numberReading = [&](float amount) -> IconLabelDataPanel& {
+        for (const Ref<IconLabelDataPanel>& number : level.Messages("Hud/Back/Damage")) {
+            if (number->label().text() == TextFormatter::GetDamageString(amount)) {
+                return *number;
+            }
+        }
+        throw std::logic_error(fmt::format("no damage number of {:g}", amount));
+    };
+    IconLabelDataPanel& plain = numberReading(damage());
+    IconLabelDataPanel& critical = numberReading(1.25f * damage());
+    EXPECT_EQ(plain.label().color(), kWhite);
+    EXPECT_EQ(critical.label().color(), kGold);
+    const auto crits = level.Messages("Hud/Back/Messages");
+    ASSERT_EQ(crits.size(), 1);
+    EXPECT_EQ(crits[0]->label().text(), "CRIT");
+    EXPECT_EQ(crits[0]->label().color(), kGold);
+
+    survivor.transform().setPosition({3, 1, 2});
+    prey.transform().setPosition({-3, 1, 2});
+    level.Step();
+    EXPECT_EQ(plain.canvasWorldPositionLinker().worldPosition(), Vector3(3, 1, 2));
+    EXPECT_EQ(critical.canvasWorldPositionLinker().worldPosition(), Vector3(1, 1, 2));
 }
 
 TEST_F(Bite, ASwallowPaysOnceWhenThePreyIsGoneAndNothingIfTheSceneEndsFirst) {
@@ -141,6 +183,18 @@ TEST_F(Bite, ADeadPlayerBitesNoMore) {
     level.AddDummy(1000);
     level.HitPlayer(1000);
     EXPECT_FALSE(AdvanceToNextBite());
+}
+
+TEST_F(Bite, DeathEndsTheSwallowAndTheExtraBitesUnderWay) {
+    eat().bitesCount.SetStartValue(3);
+    level.AddDummy(1);
+    ASSERT_TRUE(AdvanceToNextBite());
+    const HealthModule& latecomer = level.AddDummy(100).healthModule();
+    level.HitPlayer(1000);
+    level.Advance(2);
+    EXPECT_EQ(latecomer.amount(), 100);
+    EXPECT_EQ(meals, 0);
+    EXPECT_EQ(level.player().levelModule().currentAmount(), 0);
 }
 
 }  // namespace

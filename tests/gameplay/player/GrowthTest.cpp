@@ -5,9 +5,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gameplay/player/ViewModelsContainer.h"
+#include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/upgrades/SelectableUpgradeConfig.h"
 #include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
+#include "services/cameras/CanvasWorldPositionLinker.h"
 #include "services/pause/PauseManager.h"
 #include "support/TestLevel.h"
 
@@ -77,6 +79,28 @@ executor: {class: AttackDamageUpgradeExecutor, _damageModifier: Multiply 2}
     EXPECT_EQ(damage.Calculate(1), 2);
 }
 
+TEST_F(Growth, OffersThatFallDueTogetherOpenOneAfterAnother) {
+    levels().LevelUp();
+    levels().LevelUp();
+    std::vector<int> offersSoFar;
+    for (int look = 0; look < 3; ++look) {
+        level.Advance(1.5f);
+        offersSoFar.push_back(offers);
+        EXPECT_EQ(levels().isOfferDue(), look == 0);
+        popup().Hide();
+    }
+    EXPECT_THAT(offersSoFar, testing::ElementsAre(1, 2, 2));
+}
+
+TEST_F(Growth, ADeadPlayerIsPaidAndOfferedNothing) {
+    levels().LevelUp();
+    level.HitPlayer(1000);
+    level.Part<PlayerEatModule>().onEat.Dispatch(level.player());
+    level.Advance(2);
+    EXPECT_EQ(offers, 0);
+    EXPECT_EQ(levels().currentAmount(), 0);
+}
+
 TEST_F(Growth, TheInterfaceShowsTheLevelItsProgressAndItsParts) {
     const auto parts = [&] {
         return std::ranges::count_if(level.Get("Hud/Safe/Experience/Bar/Parts").children(),
@@ -88,6 +112,30 @@ TEST_F(Growth, TheInterfaceShowsTheLevelItsProgressAndItsParts) {
     EXPECT_EQ(parts(), 1);
     EXPECT_FLOAT_EQ(level.Get<Slider>("Hud/Safe/Experience/Bar").value(), 0.4f);
     EXPECT_EQ(level.Get<Text>("Hud/Safe/Experience/Level/Label").text(), "2");
+}
+
+TEST_F(Growth, AMealShowsTheExperienceEarnedWhereItWasAndALevelUpSaysSoOverThePlayer) {
+    levels().xpModifier.AddModifier("upgrade", FloatModifier(1.5f, NumericAction::Multiply));
+    const Vector3 mealPlace = level.player().transform().position();
+    level.Part<PlayerEatModule>().onEat.Dispatch(level.player());
+    levels().LevelUp();
+    level.Step();
+    const auto shown = [&](const std::string& text) -> IconLabelDataPanel& {
+        for (const Ref<IconLabelDataPanel>& message : level.Messages("Hud/Back/Messages")) {
+            if (message->label().text() == text) {
+                return *message;
+            }
+        }
+        throw std::logic_error("no message " + text);
+    };
+    IconLabelDataPanel& xp = shown("+30 XP");
+    IconLabelDataPanel& levelUp = shown("Level Up!");
+    EXPECT_EQ(level.Messages("Hud/Back/Messages").size(), 2);
+
+    level.player().transform().setPosition(mealPlace + Vector3(4, 0, 0));
+    level.Step();
+    EXPECT_EQ(xp.canvasWorldPositionLinker().worldPosition(), mealPlace);
+    EXPECT_EQ(levelUp.canvasWorldPositionLinker().worldPosition(), mealPlace + Vector3(4, 0, 0));
 }
 
 TEST_F(Growth, HealthStacksAndSpeedIsReplacedAndEachLevelHealsTwiceItsHealth) {

@@ -40,11 +40,36 @@ Right: {extends: templates/fishes/sprat, position: [1, 1, -2], components: {Agen
     EXPECT_FALSE(level.Get<CharacterView>("Left").isAlive());
 }
 
+TEST_F(PlayerAttacks, ABossThatTheAuraKillsSpinsAwayOnce) {
+    level.Load(R"(
+Lair:
+  components: {BossDieAnimation: {_boss: ./King}}
+  children: {King: {extends: templates/bosses/king_gulp, position: [0, 1, -3]}})");
+    CharacterView& king = level.Get<CharacterView>("Lair/King");
+    king.healthModule().setAmount(1);
+    Vector3 facingAtDeath;
+    king.healthModule().onDie.On(&king, [&] { facingAtDeath = king.source().forward(); });
+    level.Part<PlayerAttacksModule>().Enable("aura");
+    ASSERT_TRUE(level.AdvanceUntil([&] { return king.isDead(); }, 3));
+    level.Advance(0.8f);
+    // The arena's death effect turns a fish by 140 degrees.
+    EXPECT_NEAR(Angle(facingAtDeath, king.source().forward()), 140, 1);
+}
+
 TEST_F(PlayerAttacks, TheAuraDiesWithThePlayer) {
     CombatCharacter& dummy = level.AddDummy(1000, {0, 1, -2});
     level.Part<PlayerAttacksModule>().Enable("aura");
     level.HitPlayer(1000);
     level.Advance(2);
+    EXPECT_EQ(HitsTaken(dummy), 0);
+}
+
+TEST_F(PlayerAttacks, AKillZoneSetOffJustBeforeThePlayerDiesHitsNobody) {
+    level.Part<PlayerAttacksModule>().Enable("kill_zone");
+    CombatCharacter& dummy = level.AddDummy(1000, {2.3f, 1, 1});
+    Bite();
+    level.HitPlayer(1000);
+    level.Advance(1);
     EXPECT_EQ(HitsTaken(dummy), 0);
 }
 

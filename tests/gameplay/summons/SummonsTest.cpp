@@ -1,5 +1,6 @@
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/movement/AgentMovementModule.h"
+#include "gameplay/player/locomotion/JumpModule.h"
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/summons/Summon.h"
 #include "gameplay/summons/SummonAttackModule.h"
@@ -53,6 +54,30 @@ TEST_F(Summons, TheyComeOneByOneUntilNoneIsLeftFollowThePlayerAndGrowWithIt) {
                         0.75f * level.player().movement().speed().Value());
         EXPECT_FLOAT_EQ(summon->model().transform().worldScale().x, 0.75f * level.player().scale());
     }
+}
+
+TEST_F(Summons, TakeThePlayersLastingSpeedAndNotTheBurstOfASwallow) {
+    level.First<SummonModule>().AddNewSummon();
+    const Summon& summon = *level.Get("Buddies").GetComponentsInChildren<Summon>().front();
+    const ModifiedValue<float>& speed = level.player().movement().speed();
+    const float before = speed.Value();
+    level.Part<PlayerEatModule>().Eat(level.AddDummy(1));
+    ASSERT_GT(speed.Value(), before);
+    level.player().levelModule().LevelUp();
+    level.Advance(2);
+    ASSERT_GT(speed.Value(), before);
+    EXPECT_FLOAT_EQ(summon.movement().agent().speed(), 0.75f * speed.Value());
+}
+
+TEST_F(Summons, LandBesideThePlayerAfterAJump) {
+    level.First<SummonModule>().AddNewSummon();
+    level.Advance(1);
+    JumpModule& jump = level.Part<JumpModule>();
+    jump.Jump(level.Spawn("position: [30, 1, 0]").transform());
+    ASSERT_TRUE(level.AdvanceUntil([&] { return !jump.isJumping(); }, 5));
+    level.Step();
+    const Summon& summon = *level.Get("Buddies").GetComponentsInChildren<Summon>().front();
+    EXPECT_LT(glm::distance(summon.transform().position(), level.player().transform().position()), 3.5f);
 }
 
 TEST_F(Summons, TheHunterKillsWhatIsNearThePlayerAndThePlayerIsPaidOnce) {

@@ -64,6 +64,17 @@ TEST_F(Executors, HalfOfAPairLendsTheOtherAPlaceholderUntilThatIsPicked) {
     chance.Execute("popup");
     EXPECT_EQ(crit.chance.Value(), 40);
     EXPECT_EQ(crit.value.Calculate(1), 4 * plain);
+
+    // The other way round: the bite's own critical factor is no pick, and the placeholder joins it.
+    level.Load();
+    const ValueRandomModule& fresh = level.Part<PlayerEatModule>().critModule;
+    Make("CritChanceUpgradeExecutor: {_critChanceModifier: Add 20, _tempCritModifier: Multiply 9}")
+        .Execute("popup");
+    EXPECT_EQ(fresh.value.Calculate(1), 9 * plain);
+    Make("CritDamageUpgradeExecutor: {_critModifier: Multiply 2, _tempCritChanceModifier: Add 5}")
+        .Execute("popup");
+    EXPECT_EQ(fresh.value.Calculate(1), 2 * plain);
+    EXPECT_EQ(fresh.chance.Value(), 20);
 }
 
 TEST_F(Executors, NoShippedPickIsWeakerThanThePlaceholderThatItReplaces) {

@@ -11,6 +11,7 @@
 #include "services/currencies/CurrencyDisplay.h"
 #include "services/pause/PauseManager.h"
 #include "support/Finger.h"
+#include "support/RecordingSoundDevice.h"
 #include "support/TestLevel.h"
 
 namespace minnow {
@@ -76,6 +77,7 @@ struct UpgradePopup : testing::Test {
     }
 
     std::vector<std::string> picks;
+    RecordingSoundDevice speaker;
     TestLevel level;
 };
 
@@ -133,6 +135,28 @@ TEST_F(UpgradePopup, TheReelsStopOnTheOfferAndOnlyThenOneTapPicksAndAppliesIt) {
     level.Advance(1.5f);
     EXPECT_EQ(level.player().healthModule().revivesAmount(), 1);
     EXPECT_FALSE(paused());
+}
+
+TEST_F(UpgradePopup, TheReelsTickEverSlowerUntilTheyStopAndEveryStepAndStopIsHeard) {
+    level.host.devices.sound = &speaker;
+    OfferThreeEpics();
+    popup().Show();
+    const auto ticksDuring = [&](float seconds) {
+        const int before = speaker.PlaysOf("reel_tick");
+        level.Advance(seconds);
+        return speaker.PlaysOf("reel_tick") - before;
+    };
+    level.Advance(kIntro);
+    const int early = ticksDuring(0.4f);
+    level.Advance(1);
+    const int late = ticksDuring(0.4f);
+    EXPECT_GT(late, 0);
+    EXPECT_GT(early, late);
+
+    ASSERT_TRUE(AdvanceToChoice());
+    EXPECT_EQ(ticksDuring(1), 0);
+    EXPECT_EQ(speaker.PlaysOf("reel_stop"), 3);
+    EXPECT_EQ(speaker.PlaysOf("rarity_step"), 3 * 2);
 }
 
 TEST_F(UpgradePopup, SkippingLandsOnTheFinalRarityAndTheNextOfferStartsFromFine) {

@@ -5,6 +5,7 @@
 #include "core/saves/TheSaveProperty.h"
 #include "engine/inject/Container.h"
 #include "services/RegisterServices.h"
+#include "services/analytics/BaseAnalytics.h"
 #include "services/analytics/IAnalyticsExtesions.h"
 #include "support/TestWorld.h"
 
@@ -69,6 +70,19 @@ TEST_F(Analytics, CheckpointsAndOnceOnlyEventsCountOncePerInstall) {
         IAnalyticsExtesions::SendCheckpointOnlyOnce(analytics, "Draw");
     }
     EXPECT_THAT(Received(), ElementsAre("!FirstLaunch", "!Boss", "Draw", "Menu_Draw", "!Draw"));
+}
+
+TEST_F(Analytics, OnlyTheLatestDesignEventsAreKept) {
+    IAnalytics& analytics = Launch();
+    world.Step();
+    const std::size_t kept = BaseAnalytics::kDesignHistory;
+    for (std::size_t sent = 0; sent < kept + 2; ++sent) {
+        analytics.SendDesignEvent(std::to_string(sent));
+    }
+    const Names saved = OnDisk("Design");
+    ASSERT_EQ(saved.size(), kept);
+    EXPECT_EQ(saved.front(), "2");
+    EXPECT_EQ(saved.back(), std::to_string(kept + 1));
 }
 
 TEST_F(Analytics, ASavedPropertyInTheSameFileUndoesNothing) {

@@ -58,6 +58,19 @@ TEST_F(Currency, AnnouncesEachChangeAndNeverGoesIntoDebt) {
     EXPECT_THAT(events, ElementsAre("=10", "+10", "=0", "-10", "=3", "=0", "-5"));
 }
 
+TEST_F(Currency, AStoredDebtCountsAsNothing) {
+    world.Restart();
+    SaveFile saved(world.host.dataFolder /
+                   SavePaths::GetFile(SavePaths::crossLevelFolder, "Currencies.save"));
+    saved.Write("SoftCurrencyAmount", -40.0f);
+    saved.Store();
+    Load();
+    EXPECT_EQ(coins().amount(), 0);
+    coins().Earn(10);
+    EXPECT_EQ(coins().amount(), 10);
+    EXPECT_EQ(world.Get<Text>("Main").text(), "10");
+}
+
 TEST_F(Currency, RefusesWhatIsNotAFiniteNumber) {
     using Limits = std::numeric_limits<float>;
     coins().Earn(7);

@@ -66,6 +66,16 @@ TEST_F(Energy, TimeAwayCountsUpToTheMaximum) {
     EXPECT_EQ(energy().amount(), 5);
 }
 
+TEST_F(Energy, AFirstRefillTopsUpWhatIsThereToTheMaximum) {
+    energy().Use(3);
+    world.Restart();
+    SaveFile saved(world.host.dataFolder / SavePaths::crossLevelDefaultFile);
+    saved.DeleteKey("EnergyRefillStartTime");
+    saved.Store();
+    Load();
+    EXPECT_EQ(energy().amount(), 5);
+}
+
 TEST_F(Energy, AClockSetBackEarnsNothing) {
     energy().Use(4);
     ComeBackAfter(-600);

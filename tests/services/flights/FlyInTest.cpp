@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "services/currencies/CurrencyFlyInAnimation.h"
 #include "services/currencies/CurrencyWorld.h"
 
@@ -50,22 +51,35 @@ TEST_F(FlyIn, SpreadsAnAmountOverItsItemsAndLosesNothing) {
     }
 }
 
-TEST_F(FlyIn, CoinsFlyFromTheKillToTheCounterAndAreEarnedThere) {
+TEST_F(FlyIn, CoinsAreTheirsAtOnceAndFlyFromTheKillToTheCounterWhichCountsThemThere) {
     SoftCurrencyFlyInAnimation& flyIn = Load(2);
     const CurrencyModel& coins = world.Resolve<SoftCurrencyModel>();
+    const Text& counter = world.Get<Text>("Screen/Counter");
     const Vector3 kill{1, -2, 0};
     flyIn.Add(10, kill);
+    EXPECT_EQ(coins.amount(), 10);
     world.Advance(0.2f);
     ASSERT_EQ(flying().size(), 2);
     const Transform& last = flying().back()->transform();
     EXPECT_LT(distance(Vector2(last.position()), Vector2(Camera::main()->WorldToScreenPoint(kill))), 1);
+    EXPECT_EQ(counter.text(), "0");
 
-    ASSERT_TRUE(world.AdvanceUntil([&] { return coins.amount() > 0; }));
-    EXPECT_EQ(coins.amount(), 5);
+    ASSERT_TRUE(world.AdvanceUntil([&] { return counter.text() != "0"; }));
+    EXPECT_EQ(counter.text(), "5");
     EXPECT_NEAR(Time::time(), 0.05 + 0.2 + 0.75, 0.05);
     EXPECT_LT(distance(last.position(), flyIn.animationTarget().transform().position()), 10);
     world.Advance(0.1f);
+    EXPECT_EQ(counter.text(), "10");
     EXPECT_EQ(coins.amount(), 10);
+}
+
+TEST_F(FlyIn, CoinsStillFlyingAreKeptWhenTheSceneEnds) {
+    Load(2).Add(10, {1, -2, 0});
+    world.Advance(0.5f);
+    Load(2);
+    world.Advance(2);
+    EXPECT_EQ(world.Resolve<SoftCurrencyModel>().amount(), 10);
+    EXPECT_EQ(world.Get<Text>("Screen/Counter").text(), "10");
 }
 
 TEST_F(FlyIn, ASingleItemIsHandedOverAtItsTarget) {

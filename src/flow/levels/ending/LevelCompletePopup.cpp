@@ -1,7 +1,5 @@
 #include "flow/levels/ending/LevelCompletePopup.h"
 
-#include <utility>
-
 #include "engine/tween/Tween.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/ending/LevelRewardCalculator.h"
@@ -20,26 +18,13 @@ void LevelCompletePopup::OnEnable() {
                                                                    &LevelCompletePopup::OnLevelComplete);
 }
 
-void LevelCompletePopup::OnAppPause(bool paused) {
-    // A phone may end a paused game without another word.
-    if (paused) {
-        Pay(false);
-    }
-}
-
 void LevelCompletePopup::OnLevelComplete() {
-    _unpaidReward = rewards().GetVictoryReward();
+    // Paid before the win is saved: a kill between the two may cost a replay, never the coins of a win.
+    softCurrencyModel->Earn(static_cast<float>(rewards().GetVictoryReward()));
     DelayedCall(this, _showDelay, [this] {
         Show();
         CountUp(rewards().GetVictoryReward(), _rewardShowDelay);
-        Pay(true);
     });
-}
-
-void LevelCompletePopup::Pay(bool callEvent) {
-    if (const int reward = std::exchange(_unpaidReward, 0)) {
-        softCurrencyModel->Earn(static_cast<float>(reward), callEvent);
-    }
 }
 
 }  // namespace minnow

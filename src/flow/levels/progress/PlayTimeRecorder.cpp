@@ -11,6 +11,8 @@
 namespace minnow {
 
 void PlayTimeRecorder::Describe(Fields<PlayTimeRecorder>& fields) {
+    // The tutorial is played with no level selected, and the current level is then the next one.
+    fields.Data("_level", &PlayTimeRecorder::_level).Optional();
     fields.Bind(&PlayTimeRecorder::pauseManager);
     fields.Bind(&PlayTimeRecorder::playerView);
     fields.Bind(&PlayTimeRecorder::levelCondition);
@@ -38,7 +40,8 @@ void PlayTimeRecorder::OnFrame() {
 }
 
 void PlayTimeRecorder::OnComplete() {
-    const Try ended{LevelManager::instance()->GetCurrentLevelConfig()->name(), _totalPlayedTime};
+    const Ref<LevelConfig> played = _level ? _level : LevelManager::instance()->GetCurrentLevelConfig();
+    const Try ended{played->name(), _totalPlayedTime};
     tryPlayTimes().Change([&](auto& tries) { tries.push_back(ended); });
 }
 

@@ -11,6 +11,7 @@
 namespace minnow {
 
 class LevelCondition;
+class LevelConfig;
 class PauseManager;
 class PlayerView;
 
@@ -34,6 +35,7 @@ private:
     void OnFrame() override;
     void OnComplete();
 
+    Ref<LevelConfig> _level;     // the one played here; left out, the level manager's current one
     float _totalPlayedTime = 0;  // seconds
     std::optional<TheSaveProperty<float>> _playTimeProperty;
     std::optional<TheSaveProperty<std::vector<Try>>> _tryPlayTimes;

@@ -41,10 +41,10 @@ void MeleeAttack::Hit(BaseCombatCharacter& target) {
         return;
     }
     LogInfo("Deal Damage");
-    Strike(character(), target, _damage);
+    const bool taken = Strike(character(), target, _damage);
     onDealDamage.Dispatch();
     Complete();
-    if (_force && attackTrigger().triggered()) {
+    if (_force && taken && attackTrigger().triggered()) {
         KnockBack(character(), target, *_forceConfig);
     }
 }

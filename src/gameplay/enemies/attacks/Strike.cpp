@@ -8,8 +8,8 @@
 
 namespace minnow {
 
-void Strike(Ref<BaseCombatCharacter> dealer, BaseCombatCharacter& victim, float damage) {
-    victim.damageModule().TryDamage(dealer, FishGrowth::DamageOf(dealer, damage));
+bool Strike(Ref<BaseCombatCharacter> dealer, BaseCombatCharacter& victim, float damage) {
+    return victim.damageModule().TryDamage(dealer, FishGrowth::DamageOf(dealer, damage));
 }
 
 void KnockBack(const BaseCombatCharacter& dealer, BaseCombatCharacter& victim, const ForceConfig& force) {

@@ -21,7 +21,9 @@ void EatModule::Describe(Fields<EatModule>& fields) {
 }
 
 bool EatModule::CanDamage(const BaseCombatCharacter& target) const {
-    return !target.isDead() && !target.damageModule().damageBlocker.isBlocked() && CanDealDamage(target);
+    // A fish that is switched off may still be listed by a bite that it has left without a contact's end.
+    return target.isActiveAndEnabled() && !target.isDead() &&
+           !target.damageModule().damageBlocker.isBlocked() && CanDealDamage(target);
 }
 
 EatModule::Characters EatModule::Eat(const std::shared_ptr<const Characters>& characters) {
@@ -35,6 +37,10 @@ EatModule::Characters EatModule::Eat(const std::shared_ptr<const Characters>& ch
 }
 
 EatModule::Characters EatModule::EatOnce(Characters characters) {
+    // An extra bite may fall due after the eater has died.
+    if (damageCharacter().isDead()) {
+        return {};
+    }
     std::erase_if(characters,
                   [this](const Ref<BaseCombatCharacter>& target) { return !target || !CanDamage(*target); });
     characters.resize(std::min<std::size_t>(characters.size(), std::max(_maxTargets.Value(), 1)));
@@ -83,6 +89,10 @@ void EatModule::Kill(BaseCombatCharacter& target) {
 void EatModule::OnEatAnimationComplete(BaseCombatCharacter& target) {
     Trace(target, " kill blocker remove");
     blocker.Remove(target);
+    // A meal that ends after the eater's death pays nothing: no experience, heal or offer.
+    if (damageCharacter().isDead()) {
+        return;
+    }
     onEat.Dispatch(target);
     OnKill(target);
 }

@@ -28,17 +28,43 @@ Ref<BasePopup> PlayerLevelModule::GetUpgradesPopup() const {
 }
 
 bool PlayerLevelModule::isOfferDue() const {
-    return IsTweening(this);
+    return IsTweening(this) || _owedOffers > 0;
 }
 
-void PlayerLevelModule::OfferUpgrade() const {
-    if (const Ref<BasePopup> popup = GetUpgradesPopup()) {
+void PlayerLevelModule::OfferUpgrade() {
+    const Ref<BasePopup> popup = GetUpgradesPopup();
+    if (!popup || modules().GetModule<PlayerView>()->isDead()) {
+        return;
+    }
+    // A popup that is held shut, as at the end of a level, refuses the offer for good.
+    if (!popup->isHidden()) {
+        ++_owedOffers;
+    } else {
         popup->Show();
     }
 }
 
+void PlayerLevelModule::OnUpgradesPopupHidden() {
+    if (_owedOffers > 0) {
+        // Not inside the popup's own announcement, which its other listeners still hear as a closing.
+        DelayedCall(this, 0,
+                    [this] {
+                        if (_owedOffers > 0) {
+                            --_owedOffers;
+                            OfferUpgrade();
+                        }
+                    })
+            .SetUnscaled()
+            .SetTag(this);
+    }
+}
+
 IInjectable::Listeners PlayerLevelModule::GetListeners() {
-    return {modules().GetModule<PlayerEatModule>()->onEat.On(this, &PlayerLevelModule::OnEat)};
+    Listeners listeners{modules().GetModule<PlayerEatModule>()->onEat.On(this, &PlayerLevelModule::OnEat)};
+    if (const Ref<BasePopup> popup = GetUpgradesPopup()) {
+        listeners.push_back(popup->hideCompleted.On(this, &PlayerLevelModule::OnUpgradesPopupHidden));
+    }
+    return listeners;
 }
 
 std::vector<PlayerLevelModule::LevelMilestone> PlayerLevelModule::GetCurrentMilestones() const {
@@ -52,6 +78,10 @@ std::vector<PlayerLevelModule::LevelMilestone> PlayerLevelModule::GetCurrentMile
 }
 
 void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
+    // Summons and attack zones may still kill for a player who has died.
+    if (modules().GetModule<PlayerView>()->isDead()) {
+        return;
+    }
     const int reward = _levelXpReward->GetReward(level() - character->level());
     const float xp = xpModifier.Calculate(static_cast<float>(reward));
     _currentXp += xp;

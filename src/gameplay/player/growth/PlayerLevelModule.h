@@ -35,7 +35,7 @@ public:
     int GetCurrentLevelNum() const { return level(); }
     /// Empty in a scene that offers no upgrades.
     Ref<BasePopup> GetUpgradesPopup() const;
-    /// From a level-up until its offer opens.
+    /// From a level-up until its offer opens, and while an earned offer waits for the one on screen.
     bool isOfferDue() const;
 
     void OnEat(Ref<BaseCombatCharacter> character);
@@ -57,13 +57,16 @@ private:
     void InjectAwake() override { _levelMilesStones = GetCurrentMilestones(); }
     Listeners GetListeners() override;
     std::vector<LevelMilestone> GetCurrentMilestones() const;
-    void OfferUpgrade() const;
+    /// An offer that falls due while another is on screen opens after it; a dead player is offered nothing.
+    void OfferUpgrade();
+    void OnUpgradesPopupHidden();
 
     Ref<PlayerAttackConfig> _levelXpReward;
     float _showPerksPopupDelay = 0;  // seconds of real time after a level-up
 
     float _currentXp = 0;
     int _currentLevel = 1;
+    int _owedOffers = 0;  // earned while the popup was open
     std::vector<LevelMilestone> _levelMilesStones;
 };
 

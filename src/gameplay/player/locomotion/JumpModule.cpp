@@ -40,6 +40,7 @@ void JumpModule::Land() {
     _isJumping = false;
     modules().GetModule<ForceModule>()->forceBlocker.Remove(this);
     modules().GetModule<WalkerMovement>()->blocker().Remove(this);
+    onLand.Dispatch();
 }
 
 }  // namespace minnow

@@ -20,6 +20,7 @@ public:
     bool isJumping() const { return _isJumping; }
 
     TheSignal<> onJump;
+    TheSignal<> onLand;  // at the destination, before the jump's own `onComplete`
 
 private:
     void Land();

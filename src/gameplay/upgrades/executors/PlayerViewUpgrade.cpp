@@ -1,5 +1,7 @@
 #include "gameplay/upgrades/executors/PlayerViewUpgrade.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "gameplay/player/PlayerView.h"
@@ -56,7 +58,10 @@ ModifiedValue<float>& PairedUpgrade::otherHalf() const {
 void PairedUpgrade::Execute(Sender sender) {
     target().RemoveModifier(defaultId);
     ModifierUpgrade::Execute(sender);
-    if (!otherHalf().Modified()) {
+    // A value's own entries, such as the factor that makes a critical bite critical, are no pick.
+    const ModifiedValue<float>& other = otherHalf();
+    if (std::ranges::all_of(other.modifiers(),
+                            [&](const auto& entry) { return entry.source.sender == other; })) {
         otherHalf().AddModifier(sender, _placeholder, defaultId);
     }
 }

@@ -60,7 +60,7 @@ void EnergyCurrencyRefillByTimeController::CreditTimeAway() {
     }
     if (!isCounting()) {
         _refillStartTime.setValue(Now());
-        _currencyModel->Earn(MaxEnergy());
+        _currencyModel->Earn(missing());
         return;
     }
     // Negative after the clock was set back: the count then follows the clock, and nothing is earned.

@@ -60,8 +60,7 @@ void EnterDamageZone::DealDamage() {
         if (!target) {
             continue;
         }
-        Strike(character(), *target, _damage);
-        if (_force) {
+        if (Strike(character(), *target, _damage) && _force) {
             KnockBack(character(), *target, *_forceConfig);
         }
         onDealDamage.Dispatch();
