@@ -1,8 +1,11 @@
 #include "art/RegisterArt.h"
 #include "art/fish/FishSpecies.h"
 #include "art/pictures/FishPortrait.h"
+#include "art/pictures/LevelPicture.h"
 #include "art/props/PropModel.h"
 #include "engine/graphics/Picture.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/paint/Brush.h"
 #include "support/TestWorld.h"
 
 namespace minnow {
@@ -63,6 +66,31 @@ TEST(Models, APortraitIsFilledByItsFishWhateverItsShape) {
         }
         EXPECT_NEAR(furthest, 0.45f, 0.03f) << species;
     }
+}
+
+TEST(Models, ALevelsPictureMovesOnOnceAMomentAndAPortraitHoldsStill) {
+    TestWorld world{RegisterArt};
+    world.AddAsset("portrait", "{class: FishPortrait, fish: models/fishes/sprat}");
+    const auto& level = Assets::current().Load<LevelPicture>("models/pictures/lagoon");
+    const auto& portrait = Assets::current().Load<FishPortrait>("portrait");
+    UiDrawList list;
+    const Brush brush{list, {}, kWhite};
+    const auto paint = [&] {
+        for (const PictureSprite* sprite :
+             std::initializer_list<const PictureSprite*>{&level, &level, &portrait}) {
+            sprite->Paint(brush, {{0, 0}, {1, 1}});
+        }
+    };
+    paint();
+    const Picture before = *level.picture();
+    world.Advance(0.5f);
+    paint();
+    const Picture& after = *level.picture();
+    EXPECT_EQ(after.revision, before.revision + 1);
+    EXPECT_FLOAT_EQ(after.view.time, static_cast<float>(Time::time()));
+    EXPECT_NE(after.view.meshes.at(0).model, before.view.meshes.at(0).model);
+    EXPECT_NE(after.view.meshes.at(0).pose.phase, before.view.meshes.at(0).pose.phase);
+    EXPECT_EQ(portrait.picture()->revision, 0);
 }
 
 }  // namespace

@@ -52,19 +52,23 @@ TEST_F(SceneryTest, TheGridIsWalkableWhereThePlanHasOpenWater) {
 }
 
 TEST_F(SceneryTest, ABodyPressedAgainstTheWallSlidesRoundTheCornerIntoThePassage) {
-    const Object& fish = world.Spawn(R"(
+    const Shore shore(world.First<Scenery>());
+    // Steered at a slant towards the opening, and at the rock nine degrees aside of straight on.
+    for (const Vector3 velocity : {Vector3(3, 0, 4), Vector3(0.8f, 0, 4.95f)}) {
+        Object& fish = world.Spawn(R"(
 layer: Player
 position: [-6, 1, 11.3]
 components: {SphereCollider: {radius: 0.6}, Rigidbody: {}}
 )");
-    const Shore shore(world.First<Scenery>());
-    for (int frame = 0; frame < 180; ++frame) {
-        fish.GetComponent<Rigidbody>()->setVelocity({3, 0, 4});
-        world.Step();
-        const Vector3 position = fish.transform().position();
-        ASSERT_LT(shore.Depth({position.x, position.z}), -0.2f);
+        for (int frame = 0; frame < 180; ++frame) {
+            fish.GetComponent<Rigidbody>()->setVelocity(velocity);
+            world.Step();
+            const Vector3 position = fish.transform().position();
+            ASSERT_LT(shore.Depth({position.x, position.z}), -0.2f);
+        }
+        EXPECT_GT(fish.transform().position().z, 17) << velocity.x;
+        DestroyNow(fish);
     }
-    EXPECT_GT(fish.transform().position().z, 17);
 }
 
 TEST_F(SceneryTest, BouldersLineTheWholeShoreAndLeaveTheLaneClear) {
@@ -84,6 +88,25 @@ TEST_F(SceneryTest, BouldersLineTheWholeShoreAndLeaveTheLaneClear) {
                                             }))
                 << point.x << ", " << point.y;
         }
+    }
+}
+
+TEST_F(SceneryTest, ClumpsOfPlantsLineTheLanesButNotTheirMiddleOrThePassage) {
+    const FloorPlan& plan = world.First<Scenery>();
+    const Shore shore(plan);
+    const auto isFringe = [&](const PlacedProp& prop) {
+        return prop.position.y == 0 && shore.Depth(prop.spot()) < -0.5f &&
+               std::ranges::any_of(plan.biome->fringe, [&](const Growth& growth) {
+                   return growth.model == prop.model && prop.scale.x >= growth.scale.x - 0.01f;
+               });
+    };
+    std::vector<PlacedProp> fringe = Dress(plan, shore);
+    std::erase_if(fringe, [&](const PlacedProp& prop) { return !isFringe(prop); });
+    EXPECT_GT(fringe.size(), 50U);
+    for (const PlacedProp& plant : fringe) {
+        EXPECT_GT(shore.Depth(plant.spot()), -2.6f) << plant.spot().x << ", " << plant.spot().y;
+        EXPECT_GT(DistanceToSegment(plant.spot(), {0, 10}, {0, 21}), 2)
+            << plant.spot().x << ", " << plant.spot().y;
     }
 }
 

@@ -39,7 +39,7 @@ void FishPortrait::Describe(Fields<FishPortrait>& fields) {
         "a picture needs a width and a height from 1 to 2048");
 }
 
-std::shared_ptr<const Picture> FishPortrait::Compose() const {
+std::shared_ptr<Picture> FishPortrait::Compose() const {
     const MeshDraw fish = _fish.Draw();
     const float distance = kDistance * _fish.species->size * _fish.scale;
     Lens lens = Lens::Orbiting(_fish.at, distance, kPitch);
@@ -58,7 +58,7 @@ std::shared_ptr<const Picture> FishPortrait::Compose() const {
     const float height = std::max(high.y - low.y, (high.x - low.x) / lens.aspect) / kFilled;
     lens.fieldOfView = glm::degrees(2 * std::atan(height / 2));
 
-    return std::make_shared<const Picture>(
+    return std::make_shared<Picture>(
         Picture{_pixels, {.lens = lens, .outlineScale = 5.5f, .meshes = {fish}}});
 }
 

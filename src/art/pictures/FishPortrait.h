@@ -25,7 +25,7 @@ public:
     static void Describe(Fields<FishPortrait>& fields);
 
 private:
-    std::shared_ptr<const Picture> Compose() const override;
+    std::shared_ptr<Picture> Compose() const override;
 
     PosedFish _fish;
     Vector2Int _pixels{512, 512};

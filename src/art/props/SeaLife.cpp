@@ -67,12 +67,13 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
     constexpr int kCuts = 14;
     constexpr float kSharpness = 30;
     // Each cut is a plane, written as its normal over its distance from the centre.
-    std::vector<Vector3> cuts{Normalized(kUp + random.InsideUnitSphere() * 0.14f) / 0.66f};
+    // Steep sides under a broad flat top, chipped at its rim, make a block rather than a dome.
+    std::vector<Vector3> cuts{Normalized(kUp + random.InsideUnitSphere() * 0.12f) / 0.62f};
     for (int i = 1; i < kCuts; ++i) {
         const bool low = i % 2 == 1;
         const Vector3 normal = Heading(360 * Share(i, kCuts - 1) + random.Range(-14.0f, 14.0f)) +
-                               kUp * (low ? random.Range(-0.15f, 0.25f) : random.Range(0.5f, 1.1f));
-        cuts.push_back(Normalized(normal) / (low ? random.Range(0.62f, 0.76f) : random.Range(0.68f, 0.8f)));
+                               kUp * (low ? random.Range(-0.12f, 0.12f) : random.Range(0.3f, 0.65f));
+        cuts.push_back(Normalized(normal) / (low ? random.Range(0.6f, 0.72f) : random.Range(0.76f, 0.86f)));
     }
     const float mossPhase = random.Range(0.0f, 2 * kPi);
 
@@ -91,7 +92,7 @@ void LoftRock(Loft& loft, Tones tones, RandomStream& random) {
         }
         const Vector3 point = out * 1.3f * std::pow(sum, -1 / kSharpness) * 1.22f + kUp * 0.36f;
         const float moss =
-            point.y - 0.97f + 0.07f * std::sin(point.x * 6 + mossPhase) * std::cos(point.z * 5);
+            point.y - 1.03f + 0.05f * std::sin(point.x * 6 + mossPhase) * std::cos(point.z * 5);
         MeshVertex vertex = Skin(tones.base * (0.88f + 0.2f * point.y));
         vertex.position = point;
         vertex.normal = glm::normalize(glm::normalize(normal) + out * 0.15f);

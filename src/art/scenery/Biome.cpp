@@ -24,6 +24,7 @@ void Biome::Describe(Fields<Biome>& fields) {
     fields.Data("coral", &Biome::coral).NotEmpty();
     fields.Data("boulder", &Biome::boulder);
     fields.Data("border", &Biome::border).NotEmpty();
+    fields.Data("fringe", &Biome::fringe);
     fields.Data("tops", &Biome::tops).NotEmpty();
     fields.Data("litter", &Biome::litter).NotEmpty();
 }

@@ -28,6 +28,7 @@ public:
 
     Ref<PropModel> boulder;      // what the walls are made of
     std::vector<Growth> border;  // at the foot of the walls
+    std::vector<Growth> fringe;  // in clumps a little out from them, low enough not to hide a fish
     std::vector<Growth> tops;    // on the boulders
     std::vector<Growth> litter;  // on the open floor, low enough to swim over
 

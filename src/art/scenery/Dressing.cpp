@@ -6,6 +6,7 @@ namespace {
 constexpr float kWallSetback = 0.55f;  // units between the shore and the boulders, where the border grows
 constexpr float kBoulderTop = 1.3f;    // height of a boulder's flat top at scale 1
 constexpr float kThickWall = 7;        // units inland; beyond it the boulders thin out
+constexpr float kFringe = 1.7f;        // units out from the shore, where the fringe grows
 
 /// Places props one after another, each in the room that the others have left.
 class Dresser {
@@ -22,6 +23,9 @@ public:
         Walk(shoreline, &Dresser::PlaceWall);
         Strew(kSceneryMargin, 2.4f, &Dresser::PlaceHinterland);
         Walk(shoreline, &Dresser::PlaceBorder);
+        if (!_biome.fringe.empty()) {
+            Walk(_shore.Contours(-kFringe), &Dresser::PlaceFringe);
+        }
         Strew(0, 3.1f, &Dresser::PlaceLitter);
         return std::move(_props);
     }
@@ -84,6 +88,21 @@ private:
         }
         Plant(Pick(_biome.border), OnFloor(point));
         return _random.Range(1.1f, 2.5f);
+    }
+
+    /// A clump of one to three, so that the edges of the lanes are lined and their middle stays clear.
+    float PlaceFringe(Vector2 alongShore) {
+        if (InPassage(alongShore)) {
+            return 0.5f;
+        }
+        const int count = _random.Range(1, 4);
+        for (int i = 0; i < count; ++i) {
+            const Vector2 point = alongShore + _random.InsideUnitCircle() * 0.7f;
+            if (_shore.Depth(point) < -0.8f && !InPassage(point) && HasRoom(point, 0.35f, 0.8f)) {
+                Plant(Pick(_biome.fringe), OnFloor(point));
+            }
+        }
+        return _random.Range(1.6f, 3.6f);
     }
 
     // Litter gathers near the walls and leaves the middle calm.

@@ -17,6 +17,8 @@ public:
     CameraRig();
 
     Ref<Camera> mainCamera() const { return _cameras.empty() ? nullptr : _cameras.back(); }
+    /// The virtual camera that the main camera takes up, or glides to.
+    Ref<VirtualCamera> leader() const;
     void Shake(float amplitude, float duration);
 
     void Add(Camera& camera);
@@ -32,7 +34,6 @@ private:
     };
 
     void Update();
-    Ref<VirtualCamera> leader() const;
     /// The shot that follows `now` on the way to that of the leader.
     Shot Glide(VirtualCamera& leader, const Shot& now);
     /// Along the screen's axes.

@@ -1,5 +1,6 @@
 #include "engine/camera/VirtualCamera.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/camera/CameraRig.h"
 #include "engine/graphics/Lens.h"
 #include "engine/scene/Object.h"
@@ -26,7 +27,20 @@ Shot VirtualCamera::Advance(float seconds) {
     if (_lookAt) {
         return {lens.position, LookRotation(_lookAt->position() + _offset - lens.position)};
     }
-    return {lens.position, lens.rotation};
+    return {lens.position + Pan(lens.rotation), lens.rotation};
+}
+
+Vector3 VirtualCamera::Pan(Quaternion rotation) const {
+    const Ref<Camera> camera = Camera::main();
+    if (!camera || _framePoint == Vector2(0.5f)) {
+        return {};
+    }
+    // Sliding the camera across its own picture moves the subject the other way by as much of the picture's
+    // size at the subject's distance.
+    const Lens lens = camera->lens();
+    const float height = 2 * _cameraDistance * std::tan(glm::radians(lens.fieldOfView) / 2);
+    const Vector2 shift = (Vector2(0.5f) - _framePoint) * Vector2(height * lens.aspect, height);
+    return rotation * Vector3(shift, 0);
 }
 
 void VirtualCamera::OnEnable() {

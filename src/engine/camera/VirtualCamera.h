@@ -28,6 +28,10 @@ public:
     float cameraDistance() const { return _cameraDistance; }
     void setCameraDistance(float distance) { _cameraDistance = distance; }
     float blendDuration() const { return _blendDuration; }
+    /// Where on the screen the subject stands, in viewport points: the middle unless something says
+    /// otherwise.
+    Vector2 framePoint() const { return _framePoint; }
+    void setFramePoint(Vector2 point) { _framePoint = point; }
 
     /// Trails its subject for that long, and gives the shot.
     Shot Advance(float seconds);
@@ -38,6 +42,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Vector3 subject() const;
+    /// How far the camera slides from its orbit to show the subject at `_framePoint`.
+    Vector3 Pan(Quaternion rotation) const;
 
     int _priority = 0;
     Ref<Transform> _follow;
@@ -48,6 +54,7 @@ private:
     Vector3 _offset;              // from the subject to the middle of the picture
     float _damping = 0.15f;       // seconds by which the picture trails its subject
     float _blendDuration = 0.7f;  // seconds that the main camera takes to get here
+    Vector2 _framePoint{0.5f};
 
     std::optional<Vector3> _focus;
 };

@@ -1,6 +1,7 @@
 #include "engine/graphics/MeshRenderer.h"
 
 #include "engine/graphics/Outline.h"
+#include "engine/graphics/SeenThrough.h"
 #include "engine/graphics/Viewer.h"
 #include "engine/scene/Object.h"
 
@@ -19,6 +20,9 @@ Surface MeshRenderer::shownSurface() const {
     if (const Ref<Outline> outline = GetComponentInParent<Outline>(); outline && outline->enabled()) {
         surface.ink = outline->color();
         surface.outlineWidth = outline->width();
+    }
+    if (const Ref<SeenThrough> through = GetComponentInParent<SeenThrough>(); through && through->enabled()) {
+        surface.seenThrough = true;
     }
     return surface;
 }

@@ -6,6 +6,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Outline.h"
+#include "engine/graphics/SeenThrough.h"
 #include "engine/graphics/TrailRenderer.h"
 #include "engine/graphics/shapes/Disc.h"
 #include "engine/graphics/shapes/Halo.h"
@@ -16,7 +17,7 @@
 namespace engine {
 
 void RegisterGraphics(Registry& registry) {
-    registry.Add<BlobShadow, Environment, MeshRenderer, Outline, TrailRenderer>();
+    registry.Add<BlobShadow, Environment, MeshRenderer, Outline, SeenThrough, TrailRenderer>();
     registry.Add<Disc, FillingDisc, FillingLane, Halo, Line, Quad>();
     registry.AddSystem<Graphics>();
 }

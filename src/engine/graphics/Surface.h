@@ -15,10 +15,11 @@ struct Surface {
     float outlineWidth = 4.5f;         // design pixels; 0 for none
     float haze = 0.2f;                 // share of the water's haze
     float gloss = 0.5f;
-    float caustics = 0;       // any at all makes it scenery, which has no gloss and no eyes
-    Color tint = kClear;      // its alpha is how far it replaces the lit colour
-    Color emission = kBlack;  // light of its own: white turns the whole mesh white
-    float fade = 0;           // how far it blends into the sand
+    float caustics = 0;        // any at all makes it scenery, which has no gloss and no eyes
+    Color tint = kClear;       // its alpha is how far it replaces the lit colour
+    Color emission = kBlack;   // light of its own: white turns the whole mesh white
+    float fade = 0;            // how far it blends into the sand
+    bool seenThrough = false;  // its outline is drawn over whatever hides it; a `SeenThrough` sets it
 
     bool operator==(const Surface&) const = default;
 };

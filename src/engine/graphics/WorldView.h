@@ -25,6 +25,9 @@ struct WorldView {
     Color background = kClear;
     float time = 0;          // seconds; moves the caustics, the kelp and the chevrons
     float outlineScale = 1;  // 1 where the picture's height stands for 1920 design pixels
+    /// A point, and a radius around it in w, that scenery in front of it thins out to show; none while w is
+    /// 0.
+    Vector4 clearing{0};
 
     std::vector<MeshDraw> meshes;
     std::vector<MeshDraw> floors;  // only their mesh and their place count

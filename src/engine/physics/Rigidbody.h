@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Moves its object by a velocity, sliding the object's solid collider along the solids that its layer
-/// touches. It has no weight or friction and never turns. Between physics steps the transform glides from
+/// touches. Steered into a wall at a slant, it keeps its pace along it; head-on, or into a corner, it stops.
+/// It has no weight or friction and never turns. Between physics steps the transform glides from
 /// one position to the next; writing to the transform puts the body there.
 class Rigidbody final : public Component {
 public:

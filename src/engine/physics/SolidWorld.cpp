@@ -1,5 +1,6 @@
 #include "engine/physics/SolidWorld.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -11,6 +12,9 @@ constexpr float kMinRounding = 0.02f;  // Bullet's distance search needs a skin 
 constexpr int kWallPasses = 3;         // a push out of one wall can lead into another
 constexpr int kWallSweeps = 32;        // enough to settle in a narrow wedge
 constexpr float kEscapeStep = 0.1f;    // how far a body that was placed inside a wall slides out each step
+constexpr float kFullSlide = 0.4f;     // share of a velocity along a wall enough to slide at full pace
+constexpr float kOneFace = 0.9f;       // least cosine between walls that hold a body back as one face
+constexpr float kLeaning = 1.0f;       // units a second with which a sliding body keeps pressing on its wall
 
 btVector3 ToBullet(Vector3 vector) {
     return {vector.x, vector.y, vector.z};
@@ -69,6 +73,16 @@ public:
     }
 
     std::size_t count() const { return _faces.size(); }
+
+    /// Every face that the body touched, as normals as long as its depth. One that the way out needs no push
+    /// from still counts, or a body in a corner would slide from one of its sides to the other.
+    std::vector<Vector3> Touched() const {
+        std::vector<Vector3> touched;
+        for (const Face& face : _faces) {
+            touched.push_back(Normalized(face.normal) * std::max(face.depth, 1e-4f));
+        }
+        return touched;
+    }
 
     /// From where the body stood at first. Each face in turn pushes more, or takes back what is not needed.
     Vector3 FindWayOut() {
@@ -132,9 +146,37 @@ btDefaultCollisionConstructionInfo SmallPools() {
 }  // namespace
 
 struct SolidWorld::Simulation {
+    /// A body that presses on one face of wall at a slant keeps its pace along it, as if the wall turned it:
+    /// a fish that is steered past a pillar or into rock beside an opening glides on instead of creeping.
+    /// Head-on, or in a corner, it still stops. `holding` is the faces that held it back in the last step.
+    static void SlideAlong(btRigidBody& body, const std::vector<Vector3>& holding) {
+        if (holding.empty()) {
+            return;
+        }
+        // The seams of a wall made of pieces tilt the faces of its edges, but never that of the deepest.
+        const Vector3 face = Normalized(
+            *std::ranges::max_element(holding, {}, [](Vector3 normal) { return SqrLength(normal); }));
+        if (std::ranges::any_of(
+                holding, [&](Vector3 normal) { return glm::dot(Normalized(normal), face) < kOneFace; })) {
+            return;
+        }
+        const Vector3 velocity = FromBullet(body.getLinearVelocity());
+        const float into = glm::dot(velocity, face);
+        const Vector3 along = velocity - face * into;
+        const float kept = glm::length(along);
+        if (into >= 0 || kept < 1e-4f) {
+            return;
+        }
+        // It leans on the wall only a little, so that the wall holds it back in every step, and at the depth
+        // where the wall's normal is exact.
+        const float pace = std::min(glm::length(velocity), kept / kFullSlide);
+        body.setLinearVelocity(ToBullet(along * (pace / kept) - face * std::min(-into, kLeaning)));
+    }
+
     /// Walls are kept from the solver, which bumps over their seams, shivers in their corners and lets an
-    /// obstacle squeeze a body through them. They have the last word after it instead.
-    void KeepOutOfWalls(btRigidBody& body, Vector3 start, float seconds) {
+    /// obstacle squeeze a body through them. They have the last word after it instead. Gives the faces that
+    /// held the body back.
+    std::vector<Vector3> KeepOutOfWalls(btRigidBody& body, Vector3 start, float seconds) {
         btVector3& origin = body.getWorldTransform().getOrigin();
         const Vector3 reached = FromBullet(origin);
         WallContacts walls(body);
@@ -152,11 +194,13 @@ struct SolidWorld::Simulation {
         origin = ToBullet(reached + wayOut);
         const Vector3 velocity = FromBullet(body.getLinearVelocity());
         body.setLinearVelocity(ToBullet(ClampLength(velocity + wayOut / seconds, glm::length(velocity))));
+        return walls.Touched();
     }
 
     struct Moving {
         btRigidBody* body;
-        Vector3 start;  // where the current step began
+        Vector3 start;                 // where the current step began
+        std::vector<Vector3> holding;  // the faces of wall that held it back in the last step
     };
 
     btDefaultCollisionConfiguration configuration{SmallPools()};
@@ -185,7 +229,7 @@ SolidWorld::Solid::Solid(SolidWorld& world, Kind kind, const Shape& shape, Solid
         body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     } else if (kind == Kind::Body) {
         body.setActivationState(DISABLE_DEACTIVATION);
-        _simulation->bodies.push_back({&body, shape.center});
+        _simulation->bodies.push_back({&body, shape.center, {}});
     }
     _simulation->dynamics.addRigidBody(&body, static_cast<int>(filter.layers),
                                        static_cast<int>(filter.stoppedBy));
@@ -227,12 +271,13 @@ void SolidWorld::Step(float seconds) {
     if (_simulation->bodies.empty()) {
         return;
     }
-    for (auto& [body, start] : _simulation->bodies) {
+    for (auto& [body, start, holding] : _simulation->bodies) {
         start = FromBullet(body->getWorldTransform().getOrigin());
+        Simulation::SlideAlong(*body, holding);
     }
     _simulation->dynamics.stepSimulation(seconds, 0);
-    for (auto& [body, start] : _simulation->bodies) {
-        _simulation->KeepOutOfWalls(*body, start, seconds);
+    for (auto& [body, start, holding] : _simulation->bodies) {
+        holding = _simulation->KeepOutOfWalls(*body, start, seconds);
     }
 }
 

@@ -24,4 +24,7 @@ private:
     bool _blocksRaycasts = true;
 };
 
+/// How opaque the enabled groups on an object and above it draw it, from 0 to 1.
+float OpacityOf(const Transform& transform);
+
 }  // namespace engine

@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A stick that appears under the finger and trails after it. Its area is whatever graphic catches touches on
-/// its object. It only shows and reports the finger: steering, and the keys, are the game's.
+/// its object. It is drawn clear of the interface's covers, though it steers from where the finger came down.
+/// It only shows and reports the finger: steering, and the keys, are the game's.
 class Joystick final : public Control {
 public:
     static void Describe(Fields<Joystick>& fields);
@@ -24,11 +25,14 @@ private:
     void OnPress(Vector2 point) override;
     void OnDrag(Vector2 point) override;
     void OnRelease(bool clicked) override;
+    /// How far the base must be drawn from its centre to keep off the covers, in the joystick's units.
+    Vector2 ClearOfCovers() const;
 
     Ref<RectTransform> _base;  // a child
     Ref<RectTransform> _knob;  // a child of the base
     float _range = 110;        // canvas units from the centre to full tilt
     Vector2 _tilt;
+    Vector2 _centre;  // where the stick steers from
 };
 
 }  // namespace engine

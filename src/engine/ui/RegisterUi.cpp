@@ -4,6 +4,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CoverFader.h"
+#include "engine/ui/InterfaceCover.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
@@ -18,7 +20,8 @@
 namespace engine {
 
 void RegisterUi(Registry& registry) {
-    registry.Add<Canvas, CanvasGroup, RectTransform, RectMask, RowLayout, GridLayout>();
+    registry.Add<Canvas, CanvasGroup, RectTransform, RectMask, RowLayout, GridLayout, InterfaceCover,
+                 CoverFader>();
     registry.Add<Image, Panel, PanelSprite, Text>();
     registry.Add<Button, Slider, Joystick>();
     registry.Add<UiEffect, UiEffectReplica, UiEffectTweener>();

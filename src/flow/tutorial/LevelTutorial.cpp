@@ -4,9 +4,11 @@
 
 #include "core/maths/VectorExtensions.h"
 #include "core/modules/Modules.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/scene/Random.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/gates/BossFightTrigger.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int kRevives = 5000;          // the tutorial cannot be lost
 constexpr float kCameraReturn = 0.75f;  // seconds that the game stays paused after a presentation
 constexpr float kGateDelay = 1.5f;      // seconds
+constexpr float kFacingTurn = 0.4f;     // seconds in which a presented fish turns to the camera
+constexpr float kFacingAside = 0.58f;   // of a step towards the camera, the sideways step towards the player
 constexpr int kSpawnTries = 5;
 
 }  // namespace
@@ -138,6 +142,7 @@ void LevelTutorial::Present(CharacterView& target, TutorialMask& mask, const std
     SendCheckpoint(name + "_Start");
     _pauseManager->Pause(target);
     target.movement().agent().setEnabled(false);
+    FaceTheCamera(target);
     _camera->setFollow(target.transform());
     _camera->setLookAt(target.transform());
     _camera->object().SetActive(true);
@@ -151,6 +156,16 @@ void LevelTutorial::Present(CharacterView& target, TutorialMask& mask, const std
             fish->movement().agent().setEnabled(true);
         });
     });
+}
+
+void LevelTutorial::FaceTheCamera(CharacterView& fish) {
+    const Transform& camera = Camera::main()->transform();
+    const Vector3 right = Normalized(WithY(camera.right(), 0));
+    const bool playerOnTheRight =
+        glm::dot(_playerView->transform().position() - fish.transform().position(), right) > 0;
+    const Vector3 facing =
+        Normalized(WithY(-camera.forward(), 0)) + right * (playerOnTheRight ? kFacingAside : -kFacingAside);
+    TweenRotation(this, fish.transform(), LookRotation(Normalized(facing)), kFacingTurn);
 }
 
 void LevelTutorial::SpawnNearPlayer(CharacterView& fish) const {

@@ -45,6 +45,8 @@ private:
     /// Stops the game with the camera on `target`, until the mask is tapped away.
     void Present(CharacterView& target, TutorialMask& mask, const std::string& message,
                  const std::string& name);
+    /// Turns it towards the camera, a little towards the player too, so that its face and teeth are seen.
+    void FaceTheCamera(CharacterView& fish);
     void SpawnNearPlayer(CharacterView& fish) const;
     /// The farthest of a few random places near the player that it can swim to.
     Vector3 GetFishSpawnPosition() const;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Registry.h"
 #include "flow/tutorial/BossTutorial.h"
+#include "flow/tutorial/HiddenUnderPopups.h"
 #include "flow/tutorial/HiddenWhilePaused.h"
 #include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/TutorialMask.h"
@@ -10,7 +11,7 @@ namespace minnow {
 
 void RegisterTutorial(Registry& registry) {
     registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
-    registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused>();
+    registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused, HiddenUnderPopups>();
 }
 
 }  // namespace minnow

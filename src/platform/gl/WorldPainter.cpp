@@ -65,6 +65,8 @@ void WorldPainter::Paint(const WorldView& view) {
     glDisable(GL_CULL_FACE);
     PaintFloors(view);
     PaintDecals(view);
+    PaintSeenThrough(view, batches);
+    PaintOverlays(view);
 }
 
 void WorldPainter::PaintMeshes(const WorldView& view, std::span<const MeshBatch> batches, bool dappled) {
@@ -78,6 +80,7 @@ void WorldPainter::PaintMeshes(const WorldView& view, std::span<const MeshBatch>
             program.Set("uHaze", surface.haze);
             program.Set("uCoat", Coat(surface, view.water));
             program.Set("uShine", Vector2(surface.gloss, surface.caustics));
+            program.Set("uClearing", view.clearing);
             _meshes.Of(mesh, *mesh).Draw(batch.copies(), _counts);
         }
     }
@@ -94,6 +97,8 @@ void WorldPainter::PaintOutlines(const WorldView& view, std::span<const MeshBatc
             _outline.Set("uHaze", surface.haze);
             _outline.Set("uHull", designPixel * surface.outlineWidth);
             _outline.Set("uInk", Lerp(surface.ink, view.water.sand, surface.fade));
+            // Only scenery thins out in front of the player.
+            _outline.Set("uClearing", surface.caustics > 0 ? view.clearing : Vector4(0));
             _meshes.Of(mesh, *mesh).DrawHull(batch.copies(), _counts);
         }
     }
@@ -116,8 +121,61 @@ void WorldPainter::PaintDecals(const WorldView& view) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     _decals.Draw(view.decals, _counts);
+}
+
+void WorldPainter::PaintOverlays(const WorldView& view) {
+    Use(_decal, view);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     _decals.Draw(view.overlays, _counts);
+}
+
+void WorldPainter::PaintSeenThrough(const WorldView& view, std::span<const MeshBatch> batches) {
+    const auto seenThrough = [](const MeshBatch& batch) {
+        return batch.first->surface.seenThrough && batch.first->surface.outlineWidth > 0;
+    };
+    if (std::ranges::none_of(batches, seenThrough)) {
+        return;
+    }
+    Use(_outline, view);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    const Vector2 designPixel = Vector2(1 / view.lens.aspect, 1) * (2 * view.outlineScale / kDesignHeight);
+    // First the body itself is pushed to the far plane, so that only the rim of the hull around it can pass
+    // the test that follows: behind something, where the depth is nearer than the hull's.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_ALWAYS);
+    glDepthRangef(1, 1);
+    glCullFace(GL_BACK);
+    for (const MeshBatch& batch : batches) {
+        if (!seenThrough(batch)) {
+            continue;
+        }
+        _outline.Set("uPlacements", batch.placements);
+        _outline.Set("uClearing", Vector4(0));
+        _outline.Set("uHull", Vector2(0));
+        _meshes.Of(batch.first->mesh, *batch.first->mesh).DrawHull(batch.copies(), _counts);
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    glDepthRangef(0, 1);
+    glCullFace(GL_FRONT);
+    for (const MeshBatch& batch : batches) {
+        if (!seenThrough(batch)) {
+            continue;
+        }
+        const Surface& surface = batch.first->surface;
+        _outline.Set("uPlacements", batch.placements);
+        _outline.Set("uHaze", surface.haze);
+        _outline.Set("uHull", designPixel * surface.outlineWidth);
+        _outline.Set("uInk", Lerp(surface.ink, view.water.sand, surface.fade));
+        _meshes.Of(batch.first->mesh, *batch.first->mesh).DrawHull(batch.copies(), _counts);
+    }
+    glDepthFunc(GL_LESS);
+    glDisable(GL_CULL_FACE);
 }
 
 }  // namespace engine

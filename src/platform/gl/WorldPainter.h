@@ -24,7 +24,12 @@ private:
     void PaintMeshes(const WorldView& view, std::span<const MeshBatch> batches, bool dappled);
     void PaintOutlines(const WorldView& view, std::span<const MeshBatch> batches);
     void PaintFloors(const WorldView& view);
+    /// Those that meshes in front of them hide.
     void PaintDecals(const WorldView& view);
+    /// The outlines of see-through meshes, where something else hides them.
+    void PaintSeenThrough(const WorldView& view, std::span<const MeshBatch> batches);
+    /// Over everything.
+    void PaintOverlays(const WorldView& view);
 
     ShaderProgram _toon;
     ShaderProgram _dappledToon;

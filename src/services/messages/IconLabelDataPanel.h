@@ -21,6 +21,7 @@ public:
     static void Describe(Fields<IconLabelDataPanel>& fields);
 
     Text& label() const { return *_txtLabel; }
+    Image& icon() const { return *_icon; }
     CanvasGroup& canvasGroup() const;
     CanvasWorldPositionLinker& canvasWorldPositionLinker() const;
 

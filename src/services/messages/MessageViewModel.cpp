@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "services/cameras/CanvasWorldPositionLinker.h"
+#include "services/messages/MessageSpacing.h"
 
 namespace minnow {
 namespace {
@@ -15,6 +16,7 @@ constexpr float kFadeSeconds = 0.35f;
 }  // namespace
 
 MessageViewModel::MessageViewModel(IconLabelDataPanel& panel, float duration) : _panel(panel) {
+    MessageSpacing::current().Add(panel);
     SetDuration(duration);
     panel.canvasGroup().setAlpha(0);
     FadeTo(1);

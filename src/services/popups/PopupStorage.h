@@ -25,6 +25,8 @@ public:
     }
 
     bool TryGet(std::string_view id, Ref<BasePopup>& popup) const;
+    /// In the order they registered.
+    const std::vector<Ref<BasePopup>>& popups() const { return _popups; }
     template <class T>
     bool TryGet(Ref<T>& popup) const {
         popup = Get<T>();

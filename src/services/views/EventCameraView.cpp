@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/modules/SceneModulesContainer.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Sequence.h"
 #include "services/pause/PauseManager.h"
@@ -23,7 +24,7 @@ void EventCameraView::Describe(Fields<EventCameraView>& fields) {
 
 void EventCameraView::OnDestroy() {
     if (!Scenes::current().isEnding()) {
-        EndShot();
+        EndShot(true);
     }
 }
 
@@ -37,7 +38,8 @@ Tween EventCameraView::PlayShot() {
 }
 
 void EventCameraView::BeginShot() {
-    if (_pause) {
+    _release.Kill();
+    if (_pause && !_heldPause) {
         _heldPause = SceneModulesContainer::GetModuleStatic<PauseManager>();
         _heldPause->Pause(this);
     }
@@ -45,12 +47,27 @@ void EventCameraView::BeginShot() {
     _liveCamera->SetActive(true);
 }
 
-void EventCameraView::EndShot() {
-    if (const Ref<PauseManager> pause = std::exchange(_heldPause, nullptr)) {
-        pause->Continue(this);
-    }
+void EventCameraView::EndShot(bool atOnce) {
     if (const Ref<Object> camera = std::exchange(_liveCamera, nullptr)) {
         camera->SetActive(false);
+    }
+    if (!_heldPause || (_release.active() && !atOnce)) {
+        return;
+    }
+    // The main camera glides back in real time; until it is there, the player may be off the screen.
+    const Ref<VirtualCamera> back = CameraRig::current().leader();
+    const float glide = back && !atOnce ? back->blendDuration() : 0;
+    if (glide > 0) {
+        _release = DelayedCall(this, glide, [this] { ReleasePause(); }).SetUnscaled();
+    } else {
+        ReleasePause();
+    }
+}
+
+void EventCameraView::ReleasePause() {
+    _release.Kill();
+    if (const Ref<PauseManager> pause = std::exchange(_heldPause, nullptr)) {
+        pause->Continue(this);
     }
 }
 

@@ -18,7 +18,9 @@ private:
     void OnDestroy() override;
     Tween PlayShot();
     void BeginShot();
-    void EndShot();
+    /// Gives the picture back, and play only once the camera is back on the player, unless `atOnce`.
+    void EndShot(bool atOnce = false);
+    void ReleasePause();
 
     bool _seftTarget = true;  // the camera is on this object, not on `_target`
     Ref<Object> _target;
@@ -28,9 +30,10 @@ private:
     bool _triggerOnShow = false;
     bool _triggerOnHide = false;
 
-    // Both are set only during a shot.
+    // Set only during a shot, and the pause until the glide back is over.
     Ref<Object> _liveCamera;
     Ref<PauseManager> _heldPause;
+    Tween _release;
 };
 
 }  // namespace minnow

@@ -40,19 +40,24 @@ Fish:
     TestWorld world;
 };
 
-TEST_F(RigidbodyTest, SlidesAlongAWallOfManyPiecesAtAnEvenPaceAtAnyFrameRate) {
-    for (float z = -5; z < 100; ++z) {
+TEST_F(RigidbodyTest, StopsHeadOnAtAWallOfManyPiecesAndSlidesAlongItAtASlantEvenlyAtAnyFrameRate) {
+    for (float z = -5; z < 300; ++z) {
         walls().AddStretch({2, z}, {2, z + 1}, 2);
     }
-    Swim({8, 0, 6});
-    for (const float rate : {30.0f, 60.0f, 144.0f}) {
-        world.frameTime = 1 / rate;
-        world.Advance(0.5f);
-        for (int frame = 0; frame < 100; ++frame) {
-            ASSERT_LT(glm::distance(StepAndMeasure(), Vector3(0, 0, 6)), 0.3f)
-                << rate << " Hz, frame " << frame;
+    // Degrees from the wall's normal, and what is left of a pace of 10 along the wall: head-on the body
+    // stops, steered a little aside it creeps, and further aside it slides on at full pace.
+    for (const auto& [degrees, pace] :
+         {std::pair(0.0f, 0.0f), {8.0f, 3.48f}, {37.0f, 10.0f}, {70.0f, 10.0f}}) {
+        Swim(10.0f * Vector3(std::cos(glm::radians(degrees)), 0, std::sin(glm::radians(degrees))));
+        for (const float rate : {30.0f, 60.0f, 144.0f}) {
+            world.frameTime = 1 / rate;
+            world.Advance(0.5f);
+            for (int frame = 0; frame < 100; ++frame) {
+                ASSERT_LT(glm::distance(StepAndMeasure(), Vector3(0, 0, pace)), 0.3f)
+                    << degrees << " degrees, " << rate << " Hz, frame " << frame;
+            }
+            EXPECT_NEAR(fish().position().x, 0.5f, 0.01f);
         }
-        EXPECT_NEAR(fish().position().x, 0.5f, 0.01f);
     }
 }
 
@@ -69,7 +74,7 @@ TEST_F(RigidbodyTest, RoundsTheInsideOfABayAndTheOutsideOfAPillarWithoutCatching
             const Vector3 outwards = Normalized(ProjectOnPlane(fish().position(), kUp));
             Swim(glm::cross(kUp, outwards) * 7.0f + outwards * (orbit > 5 ? 7.0f : -7.0f));
             const float speed = glm::length(StepAndMeasure());
-            ASSERT_TRUE(frame < 5 || (speed > 5 && speed < 9)) << speed << " in frame " << frame;
+            ASSERT_TRUE(frame < 5 || (speed > 8 && speed < 10.5f)) << speed << " in frame " << frame;
             ASSERT_NEAR(glm::length(ProjectOnPlane(fish().position(), kUp)), orbit, 0.04f);
         }
     }

@@ -2,9 +2,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Touches.h"
+#include "engine/ui/paint/Placement.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -27,6 +29,7 @@ UI:
     Stick: {extends: templates/ui/joystick}
     Volume: {extends: templates/ui/slider, components: {RectTransform: {position: [0, 400]}}}
     Health: {extends: templates/ui/bar, components: {RectTransform: {position: [0, -400]}}}
+    Top: {components: {RectTransform: {anchor: top, position: [0, -100], size: [1080, 200]}, InterfaceCover: {}}}
     Hud:
       components: {RectTransform: {size: [300, 300]}, Canvas: {sortingOrder: 9}, CanvasGroup: {}, RectMask: {}}
       children:
@@ -155,6 +158,20 @@ TEST_F(TouchesTest, TheStickFloatsAfterOneFingerAndKnowsNothingOfTheKeys) {
     Touch(Ended, water);
     world.Advance(1);
     EXPECT_EQ(stick().direction(), Vector2(0, 0));
+}
+
+TEST_F(TouchesTest, TheStickIsDrawnClearOfTheBarsYetSteersFromTheFinger) {
+    const Vector2 underTheBar{270, 940};
+    Touch(Began, underTheBar);
+    const Transform& base = world.Get("UI/Stick/Base").transform();
+    EXPECT_LE(Placement::Of(base).Around(RectOf(base))->max().y, 860.01f);
+    EXPECT_EQ(stick().direction(), Vector2(0));
+
+    Touch(Moved, underTheBar + Vector2(25, 0));
+    EXPECT_NEAR(stick().horizontal(), 0.5f, 1e-3f);
+    EXPECT_EQ(stick().vertical(), 0);
+    const Transform& knob = world.Get("UI/Stick/Base/Knob").transform();
+    EXPECT_NEAR(ScreenPointOf(knob).x - ScreenPointOf(base).x, 25, 0.01f) << "the knob shows the tilt";
 }
 
 TEST_F(TouchesTest, TheStickLetsGoWhenTheGameLosesFocusOrHidesIt) {

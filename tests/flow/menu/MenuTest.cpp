@@ -1,5 +1,6 @@
 #include "core/scenes/SceneConfig.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "flow/menu/TestMenu.h"
 
 namespace minnow {
@@ -80,8 +81,12 @@ TEST(MenuTutorial, WaitsForADrawToBeAffordableThenLeadsThroughItOnce) {
     EXPECT_THAT(masks(), IsEmpty());
     menu.Advance(1);
     EXPECT_THAT(masks(), ElementsAre("PlayTab"));
+    const CanvasGroup& hints = menu.Get<CanvasGroup>(kSafe + "Tutorial");
+    EXPECT_EQ(hints.alpha(), 0) << "not through the veil of the drawn card";
     menu.Collect();
     EXPECT_EQ(menu.stars(), 1);
+    menu.Advance(1);
+    EXPECT_EQ(hints.alpha(), 1);
     menu.OpenTab("Play");
     EXPECT_THAT(masks(), ElementsAre("Play"));
     auto sent = Saves().File(SavePaths::appAnalyticsFile).Read<std::vector<std::string>>("Checkpoint");

@@ -1,3 +1,4 @@
+#include "core/maths/VectorExtensions.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/Agent.h"
 #include "engine/ui/Text.h"
@@ -54,7 +55,7 @@ TEST(LevelTutorial, ANewcomerGoesThroughEveryStepAndWins) {
     }
 }
 
-TEST(LevelTutorial, APresentedFishWaitsInTheSpotlightUntilAMomentAfterTheTap) {
+TEST(LevelTutorial, APresentedFishFacesTheCameraInTheSpotlightUntilAMomentAfterTheTap) {
     Newcomer game;
     ASSERT_TRUE(PlayUntilActive(game, "Prey"));
     const Transform& sprat = game.fish("First").transform();
@@ -62,6 +63,7 @@ TEST(LevelTutorial, APresentedFishWaitsInTheSpotlightUntilAMomentAfterTheTap) {
     game.Advance(20);
     EXPECT_EQ(game.mask()->label().text(), "Hunt these fishes!");
     EXPECT_EQ(sprat.position(), place);
+    EXPECT_GT(glm::dot(sprat.forward(), Normalized(WithY(-Camera::main()->transform().forward(), 0))), 0.8f);
     EXPECT_LT(glm::distance(Vector2(Camera::main()->WorldToScreenPoint(place)),
                             ScreenPointOf(game.Get("Prey/Spotlight").transform())),
               10);

@@ -92,8 +92,9 @@ TEST_F(PlayerHealth, HitsHealsAndMissesAreWrittenAndOnlyHitsTintTheScreen) {
     level.player().damageModule().evasionModule.chance.SetStartValue(0);
     level.HitPlayer(10);
     health().Heal(2.5f);
+    health().Damage(6.39999f);  // what a sum of float modifiers can leave of 6.4
     level.Advance(0.1f);
-    EXPECT_THAT(MessagesIn("Player"), testing::ElementsAre("-10", "+2.5"));
+    EXPECT_THAT(MessagesIn("Player"), testing::ElementsAre("-10", "+2.5", "-6.4"));
     EXPECT_GT(AlphaOf("Hud/Back/Hurt"), 0.4f);
 
     level.Advance(2);

@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/SeenThrough.h"
 #include "platform/gl/OffscreenRenderer.h"
 #include "support/Looks.h"
 #include "support/TemporaryFolder.h"
@@ -75,6 +76,37 @@ TEST_F(GlRendererTest, EmissionFlashesAMeshAndItHidesShapesUnlessTheyAreOnTop) {
     world.Spawn("components: {Disc: {color: FF0000, onTop: true}}");
     world.Step();
     EXPECT_THAT(At(0, 0), Looks(kRed));
+}
+
+TEST_F(GlRendererTest, ThePlayersOutlineShowsThroughABodyOverItAndSceneryBeforeItThinsOut) {
+    // A big white body hangs over a small player whose outline is green.
+    MeshRenderer& player = AddGem();
+    player.transform().setLocalScale(Vector3(0.5f));
+    player.object().AddComponent<SeenThrough>();
+    MeshRenderer& body = AddGem();
+    body.material().surface.ink = kBlack;
+    body.material().SetColor("_EmissionColor", kWhite);
+    body.transform().setPosition({0, 3, 0});
+    body.transform().setLocalScale(Vector3(2));
+    world.Step();
+    EXPECT_THAT(At(0.1f, 0), Looks(kWhite)) << "the body still hides the player";
+    EXPECT_THAT(At(0.62f, 0), Looks(kGreen)) << "but not its outline";
+    EXPECT_THAT(At(1.2f, 0), Looks(kWhite));
+
+    // Scenery in the same place thins out to show the player.
+    body.material().surface.caustics = 0.3f;
+    world.Step();
+    const Screenshot shot = renderer.Capture();
+    int redPixels = 0;
+    for (int x = -3; x <= 3; ++x) {
+        for (int y = -3; y <= 3; ++y) {
+            const Vector2Int at =
+                Vector2Int(Camera::main()->WorldToScreenPoint({0, 0, 0})) + Vector2Int(x, y);
+            redPixels += testing::Matches(Looks(kRed))(shot.At(at)) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(redPixels, 10);
+    EXPECT_LT(redPixels, 49) << "it thins out, rather than going";
 }
 
 TEST_F(GlRendererTest, AShoalIsDrawnWithAFewCallsAndOneFishOfItCanFlash) {

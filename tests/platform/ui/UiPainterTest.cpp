@@ -19,7 +19,7 @@ using testing::ThrowsMessage;
 constexpr Color kRed = Color::Hex(0xFF0000);
 
 class RedPicture final : public PictureSprite {
-    SharedPicture Compose() const override {
+    std::shared_ptr<Picture> Compose() const override {
         auto picture = std::make_shared<Picture>();
         picture->view.background = kRed;
         return picture;

@@ -1,6 +1,8 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/images/Image.h"
+#include "engine/ui/paint/Placement.h"
 #include "services/ServicesWorld.h"
 #include "services/messages/MessagePresenter.h"
 
@@ -66,6 +68,70 @@ TEST_F(Messages, OneWhosePanelIsGoneStillReportsItsEnd) {
     world.Advance(1.1f);
     EXPECT_TRUE(hidden);
     EXPECT_FALSE(message);
+}
+
+TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
+    ServicesWorld world;
+    world.LoadScene(R"(
+Eye: {position: [0, 0, -10], components: {Camera: {}}}
+Screen:
+  components:
+    RectTransform: {}
+    Canvas: {}
+    UiMessagePresenter: {_panelsPool: {_template: ./Panel, _size: 4, _parent: .}}
+  children:
+    Panel:
+      components:
+        RectTransform: {}
+        CanvasGroup: {}
+        CanvasWorldPositionLinker: {}
+        IconLabelDataPanel: {_icon: ./Icon, _txtLabel: ./Label}
+      children:
+        Icon: {components: {RectTransform: {position: [-140, 0], size: [80, 80]}, Image: {}}}
+        Label: {components: {RectTransform: {size: [200, 80]}, Text: {}}}
+)");
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    const auto shownAt = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return *Placement::Of(label).Around(RectOf(label));
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        const Rect shared = one.Overlap(other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    };
+
+    std::vector<Ref<MessageViewModel>> pile;
+    for (const char* text : {"-10", "CRIT", "+7 XP"}) {
+        pile.emplace_back(messages.GetMessageView({}).SetMessage(text).SetIcon(nullptr).SetDuration(2));
+        world.Advance(0.05f);
+    }
+    const Ref<MessageViewModel> aside = messages.GetMessageView({4, 0, 0}).SetIcon(nullptr).SetDuration(2);
+    world.Advance(0.5f);
+    EXPECT_NEAR(shownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
+    EXPECT_EQ(shownAt(pile[0]).size, Vector2(100, 40));
+    for (std::size_t one = 0; one < pile.size(); ++one) {
+        for (std::size_t other = one + 1; other < pile.size(); ++other) {
+            EXPECT_FALSE(overlap(shownAt(pile[one]), shownAt(pile[other]))) << one << " and " << other;
+        }
+    }
+    EXPECT_NEAR(shownAt(aside).center().y, 480, 1) << "one elsewhere is not lifted";
+
+    world.Advance(3);
+    const Ref<MessageViewModel> next = messages.GetMessageView({}).SetIcon(nullptr);
+    world.Advance(0.2f);
+    EXPECT_NEAR(shownAt(next).center().y, 480, 1) << "a panel back from its pool has lost its lift";
+
+    // A bar that is to stay readable is worked round too, but only while it shows.
+    Object& bar =
+        world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
+                    world.Get("Screen").transform());
+    world.Advance(0.2f);
+    EXPECT_GE(shownAt(next).min().y, 490) << "lifted over the bar";
+    bar.GetComponent<CanvasGroup>()->setAlpha(0);
+    world.Advance(2);
+    const Ref<MessageViewModel> later = messages.GetMessageView({}).SetIcon(nullptr);
+    world.Advance(0.2f);
+    EXPECT_NEAR(shownAt(later).center().y, 480, 1);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/graphics/shapes/Disc.h"
 #include "engine/graphics/shapes/Line.h"
 #include "engine/graphics/shapes/Quad.h"
@@ -160,6 +161,39 @@ View:
         end();
         EXPECT_FALSE(pause.isBlocked() || shot.activeSelf());
     }
+}
+
+TEST_F(Views, PlayResumesOnlyOnceTheCameraIsBackOnThePlayer) {
+    world.LoadScene(R"(
+Services: {components: {PauseManager: {}}}
+Eye: {components: {Camera: {}}}
+Player:
+  position: [0, 1, 0]
+  components: {VirtualCamera: {follow: ., blendDuration: 0.7}}
+Gate:
+  position: [0, 1, 30]
+  children:
+    Shot: {active: false, components: {VirtualCamera: {priority: 10, follow: .., blendDuration: 0.5}}}
+View:
+  components:
+    ViewPresenter: {}
+    EventCameraView: {_seftTarget: false, _target: Gate/Shot, _hideDelay: 1.5, _pause: true, _triggerOnHide: true}
+)");
+    const Blocker& pause = world.First<PauseManager>().pauseBlocker;
+    const auto playerInView = [&] {
+        const Vector3 seen = Camera::main()->WorldToViewportPoint(world.Get("Player").transform().position());
+        return seen.x > 0.1f && seen.x < 0.9f && seen.y > 0.1f && seen.y < 0.9f;
+    };
+    presenter().Hide("gate");
+    world.Advance(1);
+    EXPECT_TRUE(pause.isBlocked());
+    EXPECT_FALSE(playerInView());
+
+    world.Advance(0.6f);
+    EXPECT_FALSE(world.Get("Gate/Shot").activeSelf());
+    EXPECT_TRUE(pause.isBlocked()) << "the camera is still on its way back";
+    EXPECT_TRUE(world.AdvanceUntil([&] { return !pause.isBlocked(); }, 1));
+    EXPECT_TRUE(playerInView());
 }
 
 }  // namespace

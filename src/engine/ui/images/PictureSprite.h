@@ -9,17 +9,23 @@ namespace engine {
 struct Picture;
 
 /// A sprite that the renderer draws from models. It is composed when first shown, so never without a screen.
+/// A live one moves on each time it is painted at a new moment of the game's clock.
 class PictureSprite : public Sprite {
 public:
     Vector2 size() const final;
     void Paint(const Brush& brush, Rect rect) const final;
 
-    const std::shared_ptr<const Picture>& picture() const;
+    std::shared_ptr<const Picture> picture() const;
 
 private:
-    virtual std::shared_ptr<const Picture> Compose() const = 0;
+    virtual std::shared_ptr<Picture> Compose() const = 0;
+    /// Poses the picture for `seconds` of the clock, and answers whether anything moved. A still leaves it.
+    virtual bool Animate(Picture& /*picture*/, float /*seconds*/) const { return false; }
 
-    mutable std::shared_ptr<const Picture> _picture;
+    const std::shared_ptr<Picture>& composed() const;
+
+    mutable std::shared_ptr<Picture> _picture;
+    mutable double _posedAt = -1;  // seconds of the clock
 };
 
 }  // namespace engine

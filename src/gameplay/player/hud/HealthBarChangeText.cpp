@@ -1,5 +1,6 @@
 #include "gameplay/player/hud/HealthBarChangeText.h"
 
+#include "core/maths/NumberExtensions.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Random.h"
 #include "gameplay/combat/HealthModule.h"
@@ -8,6 +9,11 @@
 #include "services/messages/MessagePresenter.h"
 
 namespace minnow {
+namespace {
+
+constexpr float kShownStep = 0.01f;
+
+}  // namespace
 
 void HealthBarChangeText::Describe(Fields<HealthBarChangeText>& fields) {
     fields.Requires<HealthBarBase>();
@@ -25,7 +31,10 @@ void HealthBarChangeText::OnEnable() {
 
 void HealthBarChangeText::Show(char sign, float amount, Color color) {
     MessageViewModel& message = modules().GetModule<UiMessagePresenter>()->GetMessageView();
-    message.SetMessage(fmt::format("{}{:g}", sign, amount)).SetIcon(nullptr).SetColor(color);
+    // Hundredths are the finest that a change of health shows; below them is only the noise of float sums.
+    message.SetMessage(fmt::format("{}{:g}", sign, RoundToNearest(double{amount}, kShownStep)))
+        .SetIcon(nullptr)
+        .SetColor(color);
 
     IconLabelDataPanel& panel = *message.panel();
     panel.canvasWorldPositionLinker().DisableMagnet();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Fades what floats over the world, such as a fish's badge, while it reaches a cover of the interface, and
+/// back in once it is clear: it would otherwise slide under the bar and read as part of it.
+class CoverFader final : public Component {
+public:
+    static void Describe(Fields<CoverFader>& fields);
+
+    /// Whether it is giving way now.
+    bool covered() const { return _covered; }
+
+private:
+    void OnEnable() override;
+    void OnLateFrame() override;
+
+    float _fadeTime = 0.15f;  // seconds of real time from seen to gone, and back
+    bool _covered = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+/// Marks a piece of the interface that hides the world beneath it, such as a bar along the top of the screen.
+/// Cameras frame their subject clear of the covers, and what floats over the world gives way to them.
+class InterfaceCover final : public Component {
+public:
+    static void Describe(Fields<InterfaceCover>& fields);
+
+    /// Where the covers that can be seen now lie, in pixels from the bottom left of the screen.
+    static std::vector<Rect> ScreenRects();
+
+    /// Its rectangle on the screen, while it can be seen.
+    std::optional<Rect> screenRect() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine

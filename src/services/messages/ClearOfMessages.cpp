@@ -1,0 +1,48 @@
+#include "services/messages/ClearOfMessages.h"
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/paint/Placement.h"
+
+namespace minnow {
+namespace {
+
+// Below this opacity a bar is fading out, and a message may cross it.
+constexpr float kFaint = 0.5f;
+
+struct KeptClear {
+    std::vector<Ref<ClearOfMessages>> enabled;
+};
+
+KeptClear& keptClear() {
+    return RunScoped<KeptClear>();
+}
+
+}  // namespace
+
+void ClearOfMessages::Describe(Fields<ClearOfMessages>& fields) {
+    fields.Requires<RectTransform>();
+}
+
+std::vector<Rect> ClearOfMessages::ScreenRects() {
+    std::vector<Rect> rects;
+    for (const Ref<ClearOfMessages>& piece : keptClear().enabled) {
+        const Transform& transform = piece->transform();
+        if (OpacityOf(transform) >= kFaint) {
+            if (const std::optional<Rect> rect = Placement::Of(transform).Around(RectOf(transform))) {
+                rects.push_back(*rect);
+            }
+        }
+    }
+    return rects;
+}
+
+void ClearOfMessages::OnEnable() {
+    keptClear().enabled.emplace_back(*this);
+}
+
+void ClearOfMessages::OnDisable() {
+    std::erase(keptClear().enabled, this);
+}
+
+}  // namespace minnow

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "core/Engine.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+
+namespace minnow {
+
+class IconLabelDataPanel;
+
+/// Keeps floating messages that land on one spot from covering each other and the bars: each is lifted
+/// clear of those shown before it, whichever presenter shows them, and stays lifted while it lives.
+class MessageSpacing final : public Referable {
+public:
+    static MessageSpacing& current();
+
+    MessageSpacing();
+
+    /// From now until the panel goes back to its pool.
+    void Add(IconLabelDataPanel& panel);
+
+private:
+    struct Entry {
+        Ref<IconLabelDataPanel> panel;
+        float lift = 0;  // in the units of the panel's parent
+    };
+
+    void Update();
+    /// Lifts one message clear of those already placed, and adds it to them.
+    void Place(Entry& entry, std::vector<Rect>& placed);
+
+    std::vector<Entry> _entries;  // oldest first
+};
+
+}  // namespace minnow
