@@ -6,6 +6,7 @@
 #include "core/saves/SavePaths.h"
 #include "engine/host/Host.h"
 #include "engine/storage/SaveStore.h"
+#include "flow/levels/progress/LevelManager.h"
 #include "playtest/Playtest.h"
 #include "support/TemporaryFolder.h"
 
@@ -66,7 +67,10 @@ TEST_P(PlaythroughOfTutorial, EndsAtTheFirstTryWithItsCheckpointsInOrder) {
         const Report report = RunPlaytest(options);
 
         ASSERT_THAT(report, Passed());
-        EXPECT_EQ(report.tries.size(), 1U);
+        ASSERT_EQ(report.tries.size(), 1U);
+        // One from the experience bar, and the gate's gift before the boss.
+        EXPECT_EQ(report.tries[0].offersEarned, 2);
+        EXPECT_EQ(report.tries[0].offerTimes.size(), 2U);
         auto sent = SaveStore(saves.path())
                         .File(SavePaths::appAnalyticsFile)
                         .Read<std::vector<std::string>>("Checkpoint");
@@ -90,13 +94,28 @@ TEST(Playthrough, EmptySavesLeadThroughEveryStageToALoopWin) {
     EXPECT_EQ(report.tries.front().kind, Try::Kind::Tutorial);
     std::set<std::pair<std::string, int>> stagesWon;
     for (const Try& entry : report.tries) {
-        if (entry.won && entry.kind == Try::Kind::Main) {
+        if (entry.won() && entry.kind == Try::Kind::Main) {
             EXPECT_TRUE(stagesWon.emplace(entry.scene, entry.stage).second)
                 << entry.scene << " came round again";
             EXPECT_TRUE(entry.stage == 1 || stagesWon.contains({entry.scene, entry.stage - 1}))
                 << entry.scene;
         }
     }
+}
+
+TEST(Playthrough, ALevelThatIsGoneToStraightCountsItsWinForItself) {
+    const TemporaryFolder saves;
+    Options options = Until(Goal::Wins);
+    options.scene = "kelp";
+    options.saves = saves.path();
+    ASSERT_THAT(RunPlaytest(options), Passed());
+
+    const auto records = SaveStore(saves.path())
+                             .File(SavePaths::gameDefaultFile)
+                             .Read<std::vector<LevelManager::LevelSave>>("CompleteLevels");
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0].levelId, "kelp");
+    EXPECT_EQ(records[0].completedCount, 1);
 }
 
 TEST(Playthrough, TheSeedDecidesTheGameAndPicturesDoNot) {
@@ -130,7 +149,7 @@ TEST(Playthrough, ADefeatPaysAndLeadsToAFreshTry) {
 
     ASSERT_THAT(report, Passed());
     ASSERT_GE(report.tries.size(), 2U);
-    EXPECT_TRUE(report.tries[0].died);
+    EXPECT_EQ(report.tries[0].ended, Try::Ending::Died);
     EXPECT_EQ(report.tries[1].scene, "variant");
     EXPECT_GT(report.tries[1].secondsInControl, 1);
     EXPECT_GE(report.coins, 250);
@@ -165,7 +184,12 @@ TEST(Playthrough, AMonkeyBreaksNothing) {
         Options options = Until(Goal::Seconds, 240);
         options.style = Style::Monkey;
         options.scene = scene;
-        EXPECT_THAT(RunPlaytest(options), Passed()) << scene;
+        const Report report = RunPlaytest(options);
+        EXPECT_THAT(report, Passed()) << scene;
+        // It leaves levels and restarts them; each try but the one under way says how it ended.
+        for (std::size_t i = 0; i + 1 < report.tries.size(); ++i) {
+            EXPECT_NE(report.tries[i].ended, Try::Ending::Open) << scene << " " << i;
+        }
     }
 }
 

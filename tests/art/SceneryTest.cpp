@@ -54,7 +54,7 @@ TEST_F(SceneryTest, TheGridIsWalkableWhereThePlanHasOpenWater) {
 TEST_F(SceneryTest, ABodyPressedAgainstTheWallSlidesRoundTheCornerIntoThePassage) {
     const Shore shore(world.First<Scenery>());
     // Steered at a slant towards the opening, and at the rock nine degrees aside of straight on.
-    for (const Vector3 velocity : {Vector3(3, 0, 4), Vector3(0.8f, 0, 4.95f)}) {
+    for (const Vector3& velocity : {Vector3(3, 0, 4), Vector3(0.8f, 0, 4.95f)}) {
         Object& fish = world.Spawn(R"(
 layer: Player
 position: [-6, 1, 11.3]

@@ -10,7 +10,7 @@ TEST(CoreComponents, WithoutWhatTheyWorkOnAreLoadErrors) {
     const std::pair<std::string, std::string> cases[] = {
         {"AppVersionDisplay: {}", "Text"},
         {"ParticleItem: {}", "ParticleSystem"},
-        {"SceneChangeButton: Reef", "Button"},
+        {"SceneChangeButton: menu", "Button"},
         {"TrailScaleWidth: {}", "TrailRenderer"},
         {"TweenComponentLinker: {}", "TweenAnimator"},
         {"UICameraRef: {}", "Camera"},

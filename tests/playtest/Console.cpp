@@ -5,11 +5,32 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/host/Frame.h"
 #include "engine/scene/Scenes.h"
+#include "flow/levels/progress/LevelManager.h"
 
 namespace minnow {
 namespace {
 
 constexpr int kErrorsShown = 40;
+
+/// Has the level manager select the level whose scene this is, as the menu would have before loading it, so
+/// that a win there counts for that level and not for the one that the saves have reached. The level that
+/// the saves have reached comes first, as it may share its scene with another.
+void SelectLevelOf(const std::string& scene) {
+    const Ref<LevelManager> levels = LevelManager::instance();
+    if (!levels) {
+        return;
+    }
+    std::vector<Ref<LevelConfig>> candidates{levels->GetCurrentLevelConfig()};
+    for (const auto& configs : {levels->mainLevelConfigs(), levels->loopLevelConfigs()}) {
+        candidates.insert(candidates.end(), configs.begin(), configs.end());
+    }
+    for (const Ref<LevelConfig>& level : candidates) {
+        if (level && level->sceneConfig->sceneName == scene) {
+            levels->SelectLevel(level);
+            return;
+        }
+    }
+}
 
 class BlindRenderer final : public Renderer {
 public:
@@ -45,6 +66,7 @@ void Console::PowerOn() {
 }
 
 void Console::SkipTo(const std::string& scene) {
+    SelectLevelOf(scene);
     _world->scenes().LoadNow(scene);
     if (const Ref<LoadingScreen> cover =
             _world->scenes().keptStage().GetComponentInChildren<LoadingScreen>()) {

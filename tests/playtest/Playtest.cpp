@@ -11,6 +11,7 @@
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
 #include "playtest/record/StallWatch.h"
+#include "playtest/record/SteeringWatch.h"
 
 namespace minnow {
 namespace {
@@ -29,7 +30,7 @@ bool IsReached(const Options& options, const Scorer& scorer, double seconds) {
         return false;
     }
     const auto wins = [&](Try::Kind kind) {
-        const auto isWin = [kind](const Try& entry) { return entry.won && entry.kind == kind; };
+        const auto isWin = [kind](const Try& entry) { return entry.won() && entry.kind == kind; };
         return std::count_if(scorer.tries().begin(), scorer.tries().end() - scorer.isInLevel(), isWin);
     };
     switch (options.goal) {
@@ -50,7 +51,7 @@ bool IsHopeless(const Options& options, const Scorer& scorer) {
     if (options.goal == Options::Goal::Tutorial && tries.back().kind != Try::Kind::Tutorial) {
         return true;
     }
-    const auto sinceWin = std::ranges::find(tries.rbegin(), tries.rend(), true, &Try::won) - tries.rbegin();
+    const auto sinceWin = std::ranges::find_if(tries.rbegin(), tries.rend(), &Try::won) - tries.rbegin();
     return sinceWin > kMostLosses || tries.back().seconds > kLongestTry;
 }
 
@@ -77,7 +78,9 @@ Report RunPlaytest(const Options& options) {
     Monkey monkey(console, options.seed, options.scene);
     Scorer scorer;
     StallWatch stallWatch;
-    Ledger ledger;
+    SteeringWatch steeringWatch;
+    bool isNumb = false;
+    Ledger ledger(console.host.dataFolder);
     Album album(console);
     Report report;
     while (!report.reached && !report.stalled && !IsHopeless(options, scorer)) {
@@ -85,24 +88,27 @@ Report RunPlaytest(const Options& options) {
             ledger.Update(scorer.tries());
         }
         const bool isMonkeysTurn = IsMonkeysTurn(options, console.seconds());
-        (isMonkeysTurn ? static_cast<Bot&>(monkey) : gamer).Act(console.seconds());
+        Bot& bot = isMonkeysTurn ? static_cast<Bot&>(monkey) : gamer;
+        bot.Act(console.seconds());
         console.Step();
         scorer.Update(console.frameTime());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
         }
         report.reached = IsReached(options, scorer, console.seconds());
-        report.stalled = stallWatch.HasStalled(console.seconds(), !isMonkeysTurn);
+        isNumb = steeringWatch.IsNumb(console.frameTime(), bot.tilt());
+        report.stalled = stallWatch.HasStalled(console.seconds(), !isMonkeysTurn) || isNumb;
     }
     if (options.ledger) {
         ledger.Update(scorer.tries());
     }
     if (!report.reached) {
-        fmt::print("{:.1f} s: {} in {}", console.seconds(), report.stalled ? "stalled" : "gave up",
-                   StallWatch::Describe());
+        fmt::print("{:.1f} s: {} in {}{}", console.seconds(), report.stalled ? "stalled" : "gave up",
+                   StallWatch::Describe(), isNumb ? "  " + steeringWatch.Describe() : "");
     }
 
     report.seconds = console.seconds();
+    report.longestPause = stallWatch.longestPause();
     report.coins = Coins();
     report.tries = scorer.tries();
     report.checksum = Checksum(report);

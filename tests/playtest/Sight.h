@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/modules/IModuleContainer.h"
 #include "core/modules/SceneModulesContainer.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scenes.h"
@@ -37,6 +38,21 @@ template <class T>
 Ref<T> See() {
     const std::vector<Ref<T>> fixtures = SeeFixtures<T>();
     return fixtures.empty() ? nullptr : fixtures.front();
+}
+
+/// What `container.GetModule<T>()` would give, but looked for as the game would not: a module that the game
+/// has not asked for stays unregistered, and a miss logs nothing. Empty when there is none.
+template <class T, class TModule>
+Ref<T> SeeModule(const IModuleContainer<TModule>& container) {
+    if (const Ref<T> registered = container.template TryGetModule<T>()) {
+        return registered;
+    }
+    for (const Ref<Object>& scanned : container.scope()) {
+        if (const Ref<T> found = scanned ? scanned->template GetComponent<T>() : nullptr) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 /// As seen from above.

@@ -1,6 +1,7 @@
 """Ways to spoil a text file. Each takes its bytes and the dice, and gives new bytes."""
 
 import re
+from dataclasses import dataclass
 
 NUMBER = rb"(?<![\w.])-?\d+(?:\.\d+)?(?![\w.])"
 VALUE = rb'(?<=: )(?:"[^"\n]*"|[\w./]+)'
@@ -56,13 +57,40 @@ def repeat_line(text, dice):
 MUTATIONS = [odd_number] * 7 + [odd_value, borrowed_value, truncate, garble, drop_line, repeat_line]
 
 
-def mutate(file, dice):
+@dataclass
+class Change:
+    """What a mutation did to a file: the lines that differ, counted from 1 in the new text."""
+
+    mutation: str
+    file: object
+    first: int
+    last: int
+    text: bytes
+
+    def __str__(self):
+        return f"{self.mutation} at {self.file}:{self.first} {self.text.strip()[:160]}"
+
+
+def mutate(file, dice, mutations=MUTATIONS):
     """Spoils the file, and says where."""
     before = after = file.read_bytes()
     while after == before:
-        mutation = dice.choice(MUTATIONS)
+        mutation = dice.choice(mutations)
         after = mutation(before, dice)
     file.write_bytes(after)
-    pairs = zip(before.split(b"\n") + [None], after.split(b"\n") + [b""])
-    number, line = next((number, new) for number, (old, new) in enumerate(pairs, 1) if old != new)
-    return f"{mutation.__name__} at {file}:{number} {line.strip()[:160]}"
+    return changed_lines(mutation.__name__, file, before, after)
+
+
+LINE_BREAK = rb"\r\n|\r|\n"  # as a parser counts lines
+
+
+def changed_lines(mutation, file, before, after):
+    """A file may differ only in its last newline."""
+    old_lines, new_lines = re.split(LINE_BREAK, before), re.split(LINE_BREAK, after)
+    first = next((number for number, (old, new) in enumerate(zip(old_lines, new_lines), 1) if old != new),
+                 min(len(old_lines), len(new_lines)))
+    same_ends = 0
+    while (same_ends < min(len(old_lines), len(new_lines)) - first + 1 and
+           old_lines[-1 - same_ends] == new_lines[-1 - same_ends]):
+        same_ends += 1
+    return Change(mutation, file, first, max(first, len(new_lines) - same_ends), new_lines[first - 1])

@@ -108,11 +108,14 @@ class Rig:
             self.fault(run.failure, run)
         return saves
 
-    def fault(self, what, run):
-        told = [line[:240] for line in run.lines if not line.startswith(("ledger {", "load {", "{"))]
+    def fault(self, what, run=None):
+        """`run` is the one that showed it, if one did."""
+        told = [line[:240] for line in run.lines if not line.startswith(("ledger {", "saves {", "load {", "{"))
+                ] if run else []
         with self._lock:
             self.faults += 1
-            print(f"FAULT: {what}", " ".join(run.arguments), *told[:12], sep="\n    ", flush=True)
+            print(f"FAULT: {what}", *([" ".join(run.arguments)] if run else []), *told[:12], sep="\n    ",
+                  flush=True)
 
     def _limit(self, process, patience):
         seconds = patience * (SANITIZER_SLOWDOWN if self.sanitized else 1)

@@ -7,7 +7,7 @@ namespace minnow {
 
 void SceneChangeButton::Describe(Fields<SceneChangeButton>& fields) {
     fields.Requires<Button>();
-    fields.Data("_sceneName", &SceneChangeButton::_sceneName).NotEmpty();
+    fields.Data("_sceneName", &SceneChangeButton::_sceneName).NamesScene();
     fields.Shorthand("_sceneName");
 }
 

@@ -12,7 +12,7 @@ namespace minnow {
 class SceneConfig final : public DataObject {
 public:
     static void Describe(Fields<SceneConfig>& fields) {
-        fields.Data("sceneName", &SceneConfig::sceneName).NotEmpty();
+        fields.Data("sceneName", &SceneConfig::sceneName).NamesScene();
         fields.Shorthand("sceneName");
     }
 

@@ -1,6 +1,9 @@
 #include "engine/content/ClassInfo.h"
 
 #include <deque>
+#include <stdexcept>
+
+#include <fmt/format.h>
 
 #include "engine/content/Fields.h"
 
@@ -19,6 +22,14 @@ Field& Field::Required() {
 Field& Field::NotEmpty() {
     notEmpty = true;
     return *this;
+}
+
+Field& Field::NamesScene() {
+    if (codec != &kCodec<std::string>) {
+        throw std::logic_error(fmt::format("the field {} names a scene, so it must be a text", name));
+    }
+    namesScene = true;
+    return NotEmpty();
 }
 
 Field& Field::AtLeast(double bound) {

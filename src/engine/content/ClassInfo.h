@@ -43,6 +43,7 @@ struct Field {
     bool optional = false;
     bool required = false;
     bool notEmpty = false;
+    bool namesScene = false;
 
     /// A reference that may be left out, a struct that may be left out whole, or an injection that may miss.
     Field& Optional();
@@ -50,6 +51,8 @@ struct Field {
     Field& Required();
     /// For lists and texts.
     Field& NotEmpty();
+    /// For a text that a scene is loaded by: content must name one that exists.
+    Field& NamesScene();
     // Bounds hold for the default too, so `Above(0)` on a field that starts at 0 makes content set it.
     Field& AtLeast(double bound);
     Field& Above(double bound);

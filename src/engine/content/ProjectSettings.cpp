@@ -7,7 +7,7 @@
 namespace engine {
 
 void ProjectSettings::Describe(Fields<ProjectSettings>& fields) {
-    fields.Data("firstScene", &ProjectSettings::firstScene).NotEmpty();
+    fields.Data("firstScene", &ProjectSettings::firstScene).NamesScene();
     fields.Data("installers", &ProjectSettings::installers);
     fields.Data("layers", &ProjectSettings::layers).NotEmpty();
     fields.Check([](const ProjectSettings& project) { return project.layers.size() <= Layer::kMaxCount; },

@@ -56,6 +56,11 @@ bool ReadNumbers(const Reader& reader, std::span<Number> values) {
 void CheckBounds(const Reader& reader, const Field& field, const void* value) {
     if (field.notEmpty && field.codec->empty && field.codec->empty(value)) {
         reader.Fail("must not be empty");
+        return;
+    }
+    if (field.namesScene && !reader.HasAsset("scenes/" + *static_cast<const std::string*>(value))) {
+        reader.Fail(fmt::format("expected the name of a scene, found no scenes/{}.yaml",
+                                *static_cast<const std::string*>(value)));
     }
     if (!field.codec->number) {
         return;
@@ -159,6 +164,10 @@ bool Reader::Read(std::span<float> values) const {
 
 bool Reader::Read(std::span<int> values) const {
     return ReadNumbers(*this, values);
+}
+
+bool Reader::HasAsset(const std::string& name) const {
+    return _context->decoder.sources.Exists(name);
 }
 
 bool Reader::ReadChoice(std::span<const std::string_view> names, std::size_t& index) const {

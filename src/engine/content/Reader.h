@@ -42,6 +42,8 @@ public:
     bool Read(int& value) const;
     bool Read(float& value) const;
     bool Read(std::string& value) const;
+    /// Whether there is an asset of that name, such as "scenes/menu".
+    bool HasAsset(const std::string& name) const;
     /// A list of exactly that many numbers.
     bool Read(std::span<float> values) const;
     bool Read(std::span<int> values) const;

@@ -143,8 +143,16 @@ std::optional<Blueprint> Sources::ExpandObject(const std::string& name, ErrorLis
 
 bool Sources::Apply(const Node& node, Blueprint& object, const std::string& path, ErrorList& errors) {
     if (const Node* base = node.Find("extends")) {
+        // A data object would be read as an object's keys, and every complaint would land in its file.
+        const bool canExtend = CanExtend(*base, path, errors);
+        const bool isData = canExtend && Parse(base->text).root.Find("class");
+        if (isData) {
+            errors.Add(*base, path,
+                       fmt::format("expected a template or scene to extend, found the data object {}",
+                                   base->Describe()));
+        }
         std::optional<Blueprint> inherited =
-            CanExtend(*base, path, errors) ? ExpandObject(base->text, errors) : std::nullopt;
+            canExtend && !isData ? ExpandObject(base->text, errors) : std::nullopt;
         if (!inherited) {
             return false;
         }

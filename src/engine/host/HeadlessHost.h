@@ -9,7 +9,8 @@ namespace engine {
 /// A host with no window, whose events and clocks are set by a test or a bot.
 class HeadlessHost : public Host {
 public:
-    /// Uses the shipped content, and keeps its data in a temporary folder that goes with the host.
+    /// Uses the shipped content, and keeps its data in a temporary folder that goes with the host. Clears
+    /// away the folders of hosts that were killed.
     HeadlessHost();
     HeadlessHost(const HeadlessHost&) = delete;
     HeadlessHost& operator=(const HeadlessHost&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     std::filesystem::path _temporaryFolder;
+    int _claim = -1;  // the descriptor that holds the folder's lock
     std::deque<HostEvent> _events;
     Screen _screen;
     std::chrono::microseconds _elapsed{0};

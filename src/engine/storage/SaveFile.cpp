@@ -115,6 +115,10 @@ SaveFile::SaveFile(fs::path path) : _path(std::move(path)) {
     }
 }
 
+std::string SaveFile::ToText() const {
+    return Json{_values}.ToText();
+}
+
 void SaveFile::DeleteKey(std::string_view key) {
     _dirty |= _values.erase(std::string(key)) > 0;
 }

@@ -34,6 +34,8 @@ public:
     }
 
     bool KeyExists(std::string_view key) const { return _values.contains(key); }
+    /// All the values, as the file would hold them.
+    std::string ToText() const;
     void DeleteKey(std::string_view key);
 
     /// Puts the changes on disk. A failure is logged, and they stay due for the next call.

@@ -15,7 +15,7 @@ struct ILight {
     virtual ~ILight() = default;
 };
 struct Lamp : Component, ILight, ISceneModule, ILocalModule, ICrossSceneModule {};
-struct Bell : Component, ISceneModule {};
+struct Gong : Component, ISceneModule {};
 struct Tide : Referable, ICrossSceneModule {};
 
 struct TideInstaller : CrossModuleInstaller {
@@ -24,7 +24,7 @@ struct TideInstaller : CrossModuleInstaller {
     Tide tide;
 };
 
-struct User : Component, ISceneModulesUser, ISceneSingleModuleUser<Bell> {
+struct User : Component, ISceneModulesUser, ISceneSingleModuleUser<Gong> {
     static void Describe(Fields<User>& fields) {
         fields.Bind(&User::lamp);
         fields.Bind(&User::light);
@@ -33,7 +33,7 @@ struct User : Component, ISceneModulesUser, ISceneSingleModuleUser<Bell> {
 
     Ref<Lamp> lamp;
     Ref<ILight> light;
-    Ref<Bell> bell;
+    Ref<Gong> bell;
 };
 
 struct LocalUser : Component, ILocalContainerUser {};
@@ -53,7 +53,7 @@ struct Starter : Component, ISceneInitializer {
 
 class ModuleContainers : public testing::Test {
 protected:
-    ModuleContainers() { world.registry.Add<Lamp, Bell, TideInstaller, User, LocalUser, Starter>(); }
+    ModuleContainers() { world.registry.Add<Lamp, Gong, TideInstaller, User, LocalUser, Starter>(); }
 
     void Load(const std::string& objects) {
         world.LoadScene("Modules: {components: {SceneModulesContainer: {}}}\n" + objects);
@@ -65,11 +65,11 @@ protected:
 TEST_F(ModuleContainers, TheScanServesEveryoneByExactClassInactiveOrNot) {
     Load(
         "User: {components: {User: {}}}\n"
-        "Off: {active: false, children: {Things: {components: {Lamp: {}, Bell: {}}}}}");
+        "Off: {active: false, children: {Things: {components: {Lamp: {}, Gong: {}}}}}");
     const User& user = world.First<User>();
     const Lamp* lamp = &world.First<Lamp>();
     EXPECT_EQ(user.lamp, lamp);
-    EXPECT_EQ(user.upgradeManager(), &world.First<Bell>());
+    EXPECT_EQ(user.upgradeManager(), &world.First<Gong>());
     EXPECT_EQ(user.modules().scope().size(), 4u);
     EXPECT_FALSE(user.light);
     EXPECT_FALSE(Modules::Get<ILight>());
@@ -81,14 +81,14 @@ TEST_F(ModuleContainers, TheScanServesEveryoneByExactClassInactiveOrNot) {
 TEST_F(ModuleContainers, AMissIsLoggedAndANonModuleIsRefused) {
     Load("User: {components: {User: {}}}");
     EXPECT_FALSE(world.First<User>().upgradeManager());
-    EXPECT_FALSE(SceneModulesContainer::GetModuleStatic<Bell>());
-    EXPECT_THAT(world.TakeErrors(), HasSubstr("Module not found: Bell"));
+    EXPECT_FALSE(SceneModulesContainer::GetModuleStatic<Gong>());
+    EXPECT_THAT(world.TakeErrors(), HasSubstr("Module not found: Gong"));
     EXPECT_THROW(SceneModulesContainer::GetModuleStatic<User>(), std::logic_error);
 }
 
 TEST_F(ModuleContainers, TwoModulesOfOneClassStopTheScene) {
-    Load("A: {components: {Bell: {}, Starter: {}}}\nB: {components: {Bell: {}}}");
-    EXPECT_THAT(world.TakeErrors(), HasSubstr("both A (Bell) and B (Bell)"));
+    Load("A: {components: {Gong: {}, Starter: {}}}\nB: {components: {Gong: {}}}");
+    EXPECT_THAT(world.TakeErrors(), HasSubstr("both A (Gong) and B (Gong)"));
     EXPECT_FALSE(SceneModulesContainer::instance());
     EXPECT_EQ(RunScoped<std::string>(), "");
 }
@@ -113,17 +113,17 @@ TEST_F(ModuleContainers, EachFishFindsItsOwnLocalModules) {
 }
 
 TEST_F(ModuleContainers, AnInactiveLatecomerIsServedOnItsRootOnly) {
-    Load("Old: {components: {Bell: {}}}");
+    Load("Old: {components: {Gong: {}}}");
     Object& late = world.Spawn(R"(
 active: false
-components: {Bell: {}, User: {}, Starter: {}}
+components: {Gong: {}, User: {}, Starter: {}}
 children: {Child: {components: {User: {}, Starter: {}}}})");
     late.setName("root");
     SceneModulesContainer::instance()->Initialize(late);
 
     const auto users = late.GetComponentsInChildren<User>(true);
-    EXPECT_EQ(users[0]->bell, late.GetComponent<Bell>());
-    EXPECT_EQ(users[0]->upgradeManager(), late.GetComponent<Bell>());
+    EXPECT_EQ(users[0]->bell, late.GetComponent<Gong>());
+    EXPECT_EQ(users[0]->upgradeManager(), late.GetComponent<Gong>());
     EXPECT_FALSE(users[1]->hasModules());
     EXPECT_EQ(RunScoped<std::string>(), "root");
     EXPECT_THAT(world.log, Contains(HasSubstr("[Local Bind] ")).Times(1));

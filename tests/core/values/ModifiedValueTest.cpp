@@ -6,7 +6,7 @@
 namespace minnow {
 namespace {
 
-using enum NumericAction;
+using NumericAction::Add, NumericAction::Divide, NumericAction::Multiply, NumericAction::Sub;
 
 class ModifiedValues : public testing::Test, public Referable {
 protected:
@@ -101,7 +101,7 @@ TEST(NumericAction, ADeltaReadsWithOneSign) {
     EXPECT_EQ(DeltaToString(Divide, 0.5f), "+100");
     EXPECT_EQ(DeltaToString(Divide, 1.25f), "-20");
     EXPECT_EQ(DeltaToString(Sub, 0.1f), "-0.1");
-    EXPECT_EQ(DeltaToString(None, 4), "4");
+    EXPECT_EQ(DeltaToString(NumericAction::None, 4), "4");
 }
 
 struct Engine : Component {

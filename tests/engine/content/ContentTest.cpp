@@ -1,4 +1,5 @@
 #include "engine/content/Curve.h"
+#include "engine/content/ProjectSettings.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -62,9 +63,15 @@ struct Hook final : Component {
     Ref<Fish> bait;
 };
 
+struct Portal final : Component {
+    static void Describe(Fields<Portal>& fields) { fields.Data("to", &Portal::to).NamesScene(); }
+
+    std::string to;
+};
+
 struct ContentTest : testing::Test {
     ContentTest() {
-        world.registry.Add<Diet, Fish, Hook>();
+        world.registry.Add<Diet, Fish, Hook, Portal>();
         world.AddAsset("data/diet", "{class: Diet, meals: [1, 010]}");
         world.AddAsset("templates/fish", R"(
 components:
@@ -133,11 +140,15 @@ TEST_F(ContentTest, EachMistakeIsNamedWithItsPlace) {
         {"Hook: {bait: .}", "expected a Fish at '.', found none"},
         {"Hook: {bait: .}, Fish#a: {}, Fish#b: {}", "add one of #a, #b"},
         {"Hook: remove", "none can be removed"},
+        {"Portal: {to: atlantis}", "Portal.to: expected the name of a scene, found no scenes/atlantis.yaml"},
+        {"Portal: {to: ''}", "Portal.to: must not be empty"},
         {"Diet: {}", "expected a component"},
         {"Boat: {}", "expected a registered class, found 'Boat'"},
         {"Fish: &loop {jaw: *loop}", "aliases are not supported"},
         {"Fish: {mood: \"Calm", "a quote is never closed"},
         {"}, extends: templates/hen, children: {", "circular extends"},
+        {"}, extends: data/diet, children: {",
+         "/A: expected a template or scene to extend, found the data object 'data/diet'"},
     };
     for (const auto& [components, complaint] : cases) {
         EXPECT_THAT(world.ErrorsOf(fmt::format("A: {{components: {{{}}}}}", components)),
@@ -156,6 +167,18 @@ TEST_F(ContentTest, AllOfAFilesErrorsComeTogetherAndAgainOnTheNextTry) {
                                                                HasSubstr("templates/bad.yaml:4:"),
                                                                HasSubstr("templates/bad.yaml:5:")));
         }
+    }
+}
+
+TEST_F(ContentTest, AFirstSceneThatIsNotThereIsRefusedWhereItIsNamed) {
+    world.world().assets().AddText("Settings/Elsewhere", "extends: Settings/Project\nfirstScene: atlantis\n");
+    try {
+        world.world().assets().Load<ProjectSettings>("Settings/Elsewhere");
+        FAIL() << "it loaded";
+    } catch (const ContentError& failure) {
+        EXPECT_THAT(failure.errors(), testing::ElementsAre(HasSubstr(
+                                          "Settings/Elsewhere.yaml:2: Elsewhere.firstScene: "
+                                          "expected the name of a scene, found no scenes/atlantis.yaml")));
     }
 }
 

@@ -40,7 +40,10 @@ Stage:
 Fishes: {children: {A: {}, B: {}, C: {}}}
 )");
         const auto& fishes = game.First<EntitiesWorldBuffs>();
-        const auto share = [&](const ModifiedValue<float>& value) { return value.Calculate(1) / factor; };
+        // The clang of clang-tidy 14 cannot capture a structured binding itself.
+        const auto share = [&, factor = factor](const ModifiedValue<float>& value) {
+            return value.Calculate(1) / factor;
+        };
         EXPECT_THAT((std::array{share(fishes.speedModifier), share(fishes.triggerRangeModifier),
                                 share(fishes.prepareModifier), share(fishes.cooldownModifier),
                                 share(game.First<PlayerEatModule>().damageModifier),

@@ -16,12 +16,12 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-constexpr Color kRed = Color::Hex(0xFF0000);
+constexpr Color kPaint = Color::Hex(0xFF0000);
 
 class RedPicture final : public PictureSprite {
     std::shared_ptr<Picture> Compose() const override {
         auto picture = std::make_shared<Picture>();
-        picture->view.background = kRed;
+        picture->view.background = kPaint;
         return picture;
     }
 };
@@ -58,7 +58,7 @@ TEST_F(UiPainterTest, EachKindOfGraphicPaintsItsPixels) {
     const Color gold = Color::Hex(0xFFDF55);
     const std::string letter = "Text: {text: I, size: 500, color: FF0000}";
     const std::vector<Case> cases{
-        {"Image: {color: FF0000, radius: 100}", {{{0, 190}, kRed}, {{190, 190}, kBlack}}},
+        {"Image: {color: FF0000, radius: 100}", {{{0, 190}, kPaint}, {{190, 190}, kBlack}}},
         {"Image: {fillAmount: 0.25, fill: down}", {{{0, 110}, kWhite}, {{0, 90}, kBlack}}},
         {"Image: {fillAmount: 0.4, fill: clockwise}",
          {{{150, -150}, kWhite}, {{50, -150}, kBlack}, {{-20, 99}, kBlack}}},
@@ -66,13 +66,13 @@ TEST_F(UiPainterTest, EachKindOfGraphicPaintsItsPixels) {
         {"Image: {material: {_BlurStrength: 0.5}}", {{{0, 280}, Color::Hex(0x232323)}, {{210, 0}, kBlack}}},
         {"Image: {sprite: sprites/heart}", {{{0, -130}, Color::Hex(0xE02450)}, {{0, 150}, kBlack}}},
         {"Image: {sprite: sprites/ribbon_tail, slice: 20}", {{{186, 186}, kWhite}, {{198, 0}, kBlack}}},
-        {"Image: {sprite: {class: RedPicture}, radius: 100}", {{{0, 0}, kRed}, {{190, 190}, kBlack}}},
+        {"Image: {sprite: {class: RedPicture}, radius: 100}", {{{0, 0}, kPaint}, {{190, 190}, kBlack}}},
         {"Image: {sprite: {class: PanelSprite, tone: gold}}", {{{0, 190}, gold}}},
         {"Panel: {tone: gold, relief: card}",
          {{{0, 180}, gold}, {{197, 0}, kInk}, {{0, -186}, ShadesOf(Tone::Gold).lip}}},
         {"Panel: {radius: 200, fillAmount: 0.1}", {{{-180, 0}, kWhite}, {{-150, 0}, kBlack}}},
-        {letter, {{{0, 0}, kRed}, {{70, 0}, kInk}, {{0, -230}, kInk}, {{0, 240}, kBlack}}},
-        {"Image: {}, UiEffect: {color: FF0000, colorIntensity: 1}", {{{0, 0}, kRed}}},
+        {letter, {{{0, 0}, kPaint}, {{70, 0}, kInk}, {{0, -230}, kInk}, {{0, 240}, kBlack}}},
+        {"Image: {}, UiEffect: {color: FF0000, colorIntensity: 1}", {{{0, 0}, kPaint}}},
         {"Image: {}, UiEffect: {shadowColor: FF0000, shadowSize: 200}",
          {{{0, 0}, kWhite}, {{280, 0}, Color::Hex(0x400000)}}},
         {"Image: {color: '000000'}, UiEffect: {transition: shine}, UiEffectTweener: {duration: 0.0333}",
@@ -89,7 +89,7 @@ TEST_F(UiPainterTest, EachKindOfGraphicPaintsItsPixels) {
 TEST_F(UiPainterTest, AMaskCutsItsChildrenAndAReplicaMirrorsAnEffect) {
     Show("RectMask: {radius: 100}, UiEffect: {color: FF0000, colorIntensity: 1}",
          "Big: {scale: 2, components: {Image: {}, UiEffectReplica: {target: ..}}}");
-    EXPECT_THAT(At({190, 0}), Looks(kRed));
+    EXPECT_THAT(At({190, 0}), Looks(kPaint));
     EXPECT_THAT(At({210, 0}), Looks(kBlack));
     EXPECT_THAT(At({190, 190}), Looks(kBlack));
 }

@@ -54,7 +54,7 @@ bool IsAnyOf(const SelectableUpgradeConfig& upgrade) {
 
 /// A sensible player's taste: a cure when hurt, then more ways to deal damage, then more ways to take it.
 int Appeal(const SelectableUpgradeConfig& upgrade) {
-    const HealthModule& health = ScenePlayer().healthModule();
+    const HealthModule& health = See<PlayerView>()->healthModule();
     if (IsAnyOf<HealUpgradeExecutor>(upgrade)) {
         return health.ShareOfMaximum(health.amount()) < 0.5f ? 3 : -1;
     }

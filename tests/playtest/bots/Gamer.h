@@ -14,6 +14,7 @@ public:
     Gamer(HeadlessHost& host, bool careful, std::uint64_t seed);
 
     void Act(double now) override;
+    float tilt() const override { return _steeringThumb.tilt(); }
 
 private:
     Thumb _steeringThumb;

@@ -137,9 +137,10 @@ Vector2 Hunter::Pursue(const PlayerView& player) {
         return {};
     }
     const Ref<CharacterView> fish = _quarry.As<CharacterView>();
-    if (const Ref<Collider> body = fish ? BodyOf(*fish) : nullptr) {
+    const Ref<PlayerEatModule> mouth = SeeModule<PlayerEatModule>(player.modules());
+    if (const Ref<Collider> body = fish && mouth ? BodyOf(*fish) : nullptr) {
         // It hangs back once the prey is well inside the bite, so as not to swim past it.
-        const Shape bite = player.modules().GetModule<PlayerEatModule>()->GetComponent<Collider>()->shape();
+        const Shape bite = mouth->GetComponent<Collider>()->shape();
         if (body->shape().DistanceTo(bite.center) < bite.radius / 2) {
             return {};
         }

@@ -69,6 +69,9 @@ void Monkey::Disturb() {
             _console.Step();
         }
         _console.PowerOn();
+        for (Thumb& thumb : _thumbs) {
+            thumb.Forget();
+        }
         if (!_scene.empty()) {
             _console.SkipTo(_scene);
         }

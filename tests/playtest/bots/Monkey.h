@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -18,6 +19,12 @@ public:
     Monkey(Console& console, std::uint64_t seed, std::string scene);
 
     void Act(double now) override;
+    /// Only while one finger alone is on the stick: of two, the stick follows the first.
+    float tilt() const override {
+        return std::min(_thumbs[0].tilt(), _thumbs[1].tilt()) > 0
+                   ? 0
+                   : std::max(_thumbs[0].tilt(), _thumbs[1].tilt());
+    }
 
 private:
     void Touch(Thumb& thumb);

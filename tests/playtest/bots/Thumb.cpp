@@ -24,6 +24,11 @@ bool Thumb::CanReach(const Control& control) {
 void Thumb::Press(Vector2 point) {
     Lift();
     _isDown = true;
+    // A stick takes a finger only while the game is in play, and only one.
+    const Ref<Joystick> stick = Touches::HitAt(point).control.As<Joystick>();
+    const bool takes = stick && stick->isActiveAndEnabled() && stick->interactable() && !stick->isHeld() &&
+                       !IsPaused() && !IsLoading();
+    _stickPressedAt = takes ? std::optional(point) : std::nullopt;
     Send(TouchEvent::Phase::Began, point);
 }
 
@@ -37,6 +42,20 @@ void Thumb::Lift() {
     if (std::exchange(_isDown, false)) {
         Send(TouchEvent::Phase::Ended, _point);
     }
+}
+
+float Thumb::tilt() const {
+    const Ref<Joystick> stick = See<Joystick>();
+    // A pause lets go of the stick, and the finger must press anew.
+    if (!_isDown || !_stickPressedAt || !stick || !stick->isHeld()) {
+        return 0;
+    }
+    return glm::length(_point - *_stickPressedAt) / (stick->range() * Canvas::ScreenScale());
+}
+
+void Thumb::Forget() {
+    _isDown = false;
+    _stickPressedAt.reset();
 }
 
 void Thumb::Tap(Vector2 point) {

@@ -69,7 +69,8 @@ void Album::LookAtLevel(const Try& current) {
     when(current.hitsTaken > 0, "first_hurt", 0.1);
     when(current.level > 1, "first_level_up", 0.3);
     when(!current.offerTimes.empty(), "first_upgrade", 0.3);
-    when(player.modules().GetModule<JumpModule>()->isJumping(), "first_jump", 0.4);
+    const Ref<JumpModule> jump = SeeModule<JumpModule>(player.modules());
+    when(jump && jump->isJumping(), "first_jump", 0.4);
     for (const Ref<LevelObstacle>& gate : SeeFixtures<LevelObstacle>()) {
         when(isCloseBy(*gate), gate->isOpening() ? "gate_open" : "gate_shut", 0.3);
     }

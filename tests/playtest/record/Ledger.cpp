@@ -1,5 +1,7 @@
 #include "playtest/record/Ledger.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/Assets.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "flow/talents/TalentConfig.h"
@@ -50,11 +52,37 @@ std::string Settings() {
 
 }  // namespace
 
+void Ledger::PrintSaves() const {
+    std::vector<std::string> paths;
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_dataFolder / "Saves", missing)) {
+        // The game may have set a damaged file aside already, and left only its backup.
+        std::string path = entry.path().lexically_relative(_dataFolder).generic_string();
+        if (path.ends_with(".save.backup")) {
+            path.resize(path.size() - std::string_view(".backup").size());
+        }
+        if (path.ends_with(".save")) {
+            paths.push_back(std::move(path));
+        }
+    }
+    std::ranges::sort(paths);
+    paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    std::vector<std::string> files;
+    for (const std::string& path : paths) {
+        // A newline in the text of a save file lies between values, never inside one.
+        std::string values = Saves().File(path).ToText();
+        std::ranges::replace(values, '\n', ' ');
+        files.push_back(fmt::format(R"("{}": {})", path, values));
+    }
+    fmt::print("saves {{{}}}\n", fmt::join(files, ", "));
+}
+
 void Ledger::Update(const std::vector<Try>& tries) {
     if (_talentIds.empty()) {
+        PrintSaves();
         _talentIds = TalentIds();
     }
-    const auto isLevelWon = [](const Try& entry) { return entry.won && entry.kind != Try::Kind::Tutorial; };
+    const auto isLevelWon = [](const Try& entry) { return entry.won() && entry.kind != Try::Kind::Tutorial; };
     const std::string line =
         fmt::format(R"(ledger {{"wins_seen": {}, "tutorial": {}, "wins": {}, "coins": {}, "stars": {}, {}}})",
                     std::ranges::count_if(tries, isLevelWon),

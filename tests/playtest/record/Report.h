@@ -10,12 +10,15 @@ namespace minnow {
 /// One visit to a level, from its start to its win, its loss, or the moment it was left.
 struct Try {
     enum class Kind { Tutorial, Main, Loop };
+    /// `Open` while it goes on, and for one that the run ended in.
+    enum class Ending { Open, Won, Died, GaveUp, Restarted };
+
+    bool won() const { return ended == Ending::Won; }
 
     std::string scene;
     Kind kind = Kind::Main;
     int stage = 1;
-    bool won = false;
-    bool died = false;
+    Ending ended = Ending::Open;
     double seconds = 0;  // popups included
 
     // These count only the seconds in which the game was not paused.
@@ -36,6 +39,7 @@ struct Report {
     int errors = 0;
     bool stalled = false;
     double seconds = 0;
+    double longestPause = 0;  // seconds
     int coins = 0;
     std::uint64_t checksum = 0;
     std::vector<Try> tries;

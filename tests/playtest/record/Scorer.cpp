@@ -1,7 +1,9 @@
 #include "playtest/record/Scorer.h"
 
+#include "engine/scene/RunScoped.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/gates/BossFightTrigger.h"
+#include "flow/levels/gates/LevelObstacle.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "flow/levels/stages/LevelStage.h"
 #include "flow/tutorial/LevelTutorial.h"
@@ -15,6 +17,11 @@
 
 namespace minnow {
 namespace {
+
+/// Marks the world in which the last try began; a world that was started since has none.
+struct TryUnderWay {
+    bool began = false;
+};
 
 Try NewTry() {
     Try entry;
@@ -44,6 +51,11 @@ int OffersEarned(const PlayerLevelModule& growth) {
 
 void Scorer::Update(float frameTime) {
     if (!_player) {
+        if (!_decided && !_tries.empty()) {
+            const bool isAgain =
+                !RunScoped<TryUnderWay>().began || Scenes::current().activeName() == _tries.back().scene;
+            End(isAgain ? Try::Ending::Restarted : Try::Ending::GaveUp);
+        }
         if (const Ref<PlayerView> player = See<PlayerView>()) {
             Begin(*player);
         }
@@ -53,22 +65,37 @@ void Scorer::Update(float frameTime) {
         entry.seconds += frameTime;
         entry.secondsInControl += IsPaused() ? 0 : frameTime;
         entry.level = _player->level();
-        entry.offersEarned = OffersEarned(_player->levelModule());
+        CountGifts();
+        entry.offersEarned = OffersEarned(_player->levelModule()) + _gifts;
         entry.lowestHealth = std::min(entry.lowestHealth, health.ShareOfMaximum(health.amount()));
+    }
+}
+
+// A gate that opens before the player reaches its level brings an offer of its own, as the tutorial's does.
+void Scorer::CountGifts() {
+    for (const Ref<LevelObstacle>& gate : SeeFixtures<LevelObstacle>()) {
+        if (gate->isOpening() && std::ranges::count(_openGates, gate) == 0) {
+            _openGates.push_back(gate);
+            _gifts += gate->showsUpgradePopup() && _player->level() < gate->targetLevel();
+        }
     }
 }
 
 void Scorer::Begin(PlayerView& player) {
     _player = player;
     _decided = false;
+    _openGates.clear();
+    _gifts = 0;
     _tries.push_back(NewTry());
+    RunScoped<TryUnderWay>().began = true;
 
-    player.healthModule().onDie.On(this, [this] { End(false); });
+    player.healthModule().onDie.On(this, [this] { End(Try::Ending::Died); });
     player.damageModule().onApplyDamage.On(this, [this] { ++_tries.back().hitsTaken; });
-    player.modules().GetModule<PlayerEatModule>()->onEat.Once(
-        this, [this] { _tries.back().firstKill = _tries.back().secondsInControl; });
+    if (const Ref<PlayerEatModule> mouth = SeeModule<PlayerEatModule>(player.modules())) {
+        mouth->onEat.Once(this, [this] { _tries.back().firstKill = _tries.back().secondsInControl; });
+    }
     if (const Ref<LevelCondition> condition = See<LevelCondition>()) {
-        condition->onComplete.On(this, [this] { End(true); });
+        condition->onComplete.On(this, [this] { End(Try::Ending::Won); });
     }
     if (const Ref<SelectUpgradePopUp> popup = See<SelectUpgradePopUp>()) {
         popup->onSelect.On(this,
@@ -79,9 +106,8 @@ void Scorer::Begin(PlayerView& player) {
     }
 }
 
-void Scorer::End(bool won) {
-    Try& entry = _tries.back();
-    (won ? entry.won : entry.died) = true;
+void Scorer::End(Try::Ending ending) {
+    _tries.back().ended = ending;
     _decided = true;
 }
 

@@ -6,6 +6,7 @@
 
 namespace minnow {
 
+class LevelObstacle;
 class PlayerView;
 
 /// Follows the game from level to level, and writes down how each try goes.
@@ -20,11 +21,14 @@ public:
 
 private:
     void Begin(PlayerView& player);
-    void End(bool won);
+    void CountGifts();
+    void End(Try::Ending ending);
 
     std::vector<Try> _tries;
     Ref<PlayerView> _player;
     bool _decided = false;
+    std::vector<Ref<LevelObstacle>> _openGates;  // of the try under way
+    int _gifts = 0;                              // offers of gates that opened early
 };
 
 }  // namespace minnow

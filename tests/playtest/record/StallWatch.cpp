@@ -17,7 +17,10 @@ namespace {
 
 constexpr double kStallTime = 120;  // seconds
 constexpr double kDeadEndTime = 8;  // seconds; longer than any popup takes to show its buttons
-constexpr double kLookInterval = 1;
+// Seconds. A bot that plays to win answers a screen at once; the monkey, with random taps, takes a while.
+constexpr double kLongestPause = 40;
+constexpr double kLongestPauseForMonkey = 100;
+constexpr double kCheckInterval = 1;
 
 /// What changes whenever the player gets somewhere.
 std::string Standing() {
@@ -52,7 +55,7 @@ bool StallWatch::HasStalled(double now, bool playsToWin) {
     if (now < _nextLook) {
         return false;
     }
-    _nextLook = now + kLookInterval;
+    _nextLook = now + kCheckInterval;
     const std::string standing = Scenes::current().activeName() + Standing();
     if (std::exchange(_standing, standing) != standing || (!playsToWin && !IsPaused() && !IsLoading())) {
         _lastProgress = now;
@@ -60,7 +63,12 @@ bool StallWatch::HasStalled(double now, bool playsToWin) {
     if (!IsPaused() || OffersAWayOn()) {
         _lastWayOn = now;
     }
-    return now - _lastProgress >= kStallTime || now - _lastWayOn >= kDeadEndTime;
+    if (!IsPaused()) {
+        _pausedSince = now;
+    }
+    _longestPause = std::max(_longestPause, now - _pausedSince);
+    return now - _lastProgress >= kStallTime || now - _lastWayOn >= kDeadEndTime ||
+           now - _pausedSince >= (playsToWin ? kLongestPause : kLongestPauseForMonkey);
 }
 
 std::string StallWatch::Describe() {

@@ -10,7 +10,7 @@
 namespace minnow {
 namespace {
 
-constexpr const char* kScene = R"(
+constexpr const char* kSharingScene = R"(
 Run:
   components: {CrossSceneContainer: {}, HapticInstaller: {}, SettingsManager: {_mixer: data/audio/toggles}}
 Scene: {components: {SceneModulesContainer: {}, PopupStorage: {}, Camera: {}}}
@@ -35,12 +35,12 @@ class SharedTemplates : public testing::Test {
 protected:
     SharedTemplates() {
         world.host.devices.sound = &speaker;
-        world.LoadScene(kScene);
+        world.LoadScene(kSharingScene);
     }
 
     void KillAndStartAgain() {
         world.Restart(true);
-        world.LoadScene(kScene);
+        world.LoadScene(kSharingScene);
     }
     void OpenSettings() {
         Tap(world, "Hud/Open");

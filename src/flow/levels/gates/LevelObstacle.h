@@ -20,6 +20,7 @@ public:
     static void Describe(Fields<LevelObstacle>& fields);
 
     int targetLevel() const { return _targetLevel; }
+    bool showsUpgradePopup() const { return _showUpgradePopup; }
     /// From the moment it begins to open.
     bool isOpening() const { return _isOpening; }
 
