@@ -62,7 +62,25 @@ void DrawLevelFrame(benchmark::State& state) {
     state.counters["draw_triangles"] = static_cast<double>(renderer.counts().triangles);
 }
 
+/// The menu as it first opens, on its level card: the card's live picture is drawn anew in every frame.
+void DrawMenuFrame(benchmark::State& state) {
+    HeadlessHost host;
+    OffscreenRenderer renderer(host.contentFolder, Multisampling::OnGpu);
+    host.devices.renderer = &renderer;
+    World world(host, minnow::GameRegistry(), 1);
+    world.scenes().LoadNow("menu");
+    for (int frame = 0; frame < 10; ++frame) {
+        world.RunFrame(kFrameTime);
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        world.RunFrame(kFrameTime);
+    }
+    state.counters["menu_draw_calls"] = static_cast<double>(renderer.counts().calls);
+    state.counters["menu_draw_triangles"] = static_cast<double>(renderer.counts().triangles);
+}
+
 BENCHMARK(DrawLevelFrame)->Name("draw_level_frame")->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(DrawMenuFrame)->Name("draw_menu_frame")->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 }  // namespace engine

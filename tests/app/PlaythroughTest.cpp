@@ -130,7 +130,14 @@ TEST(Playthrough, TheSeedDecidesTheGameAndPicturesDoNot) {
     EXPECT_EQ(RunPlaytest(options).checksum, checksum);
     EXPECT_TRUE(exists(shots.path() / "end.png"));
 
+    // A slow hand plays another game, but again the same one for the same seed.
     options.shots.clear();
+    options.reaction = 0.6;
+    const std::uint64_t slowChecksum = RunPlaytest(options).checksum;
+    EXPECT_EQ(RunPlaytest(options).checksum, slowChecksum);
+    EXPECT_NE(slowChecksum, checksum);
+
+    options.reaction.reset();
     ++options.seed;
     EXPECT_NE(RunPlaytest(options).checksum, checksum);
 }

@@ -68,7 +68,7 @@ TEST(Models, APortraitIsFilledByItsFishWhateverItsShape) {
     }
 }
 
-TEST(Models, ALevelsPictureMovesOnOnceAMomentAndAPortraitHoldsStill) {
+TEST(Models, ALevelsPictureMovesOnAtMostThirtyTimesASecondAndAPortraitHoldsStill) {
     TestWorld world{RegisterArt};
     world.AddAsset("portrait", "{class: FishPortrait, fish: models/fishes/sprat}");
     const auto& level = Assets::current().Load<LevelPicture>("models/pictures/lagoon");
@@ -91,6 +91,15 @@ TEST(Models, ALevelsPictureMovesOnOnceAMomentAndAPortraitHoldsStill) {
     EXPECT_NE(after.view.meshes.at(0).model, before.view.meshes.at(0).model);
     EXPECT_NE(after.view.meshes.at(0).pose.phase, before.view.meshes.at(0).pose.phase);
     EXPECT_EQ(portrait.picture()->revision, 0);
+    // On a 60 Hz screen it is drawn anew in every other frame.
+    int revisions = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const int old = level.picture()->revision;
+        world.Advance(1.0f / 60);
+        paint();
+        revisions += level.picture()->revision - old;
+    }
+    EXPECT_NEAR(revisions, 30, 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/GameRegistry.h"
 #include "core/lifetime/TweenKiller.h"
 #include "core/scenes/SceneItem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CoverFader.h"
 #include "flow/levels/ending/LevelCompletePopupBlocker.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/ending/RewardPopup.h"
@@ -8,6 +10,7 @@
 #include "flow/levels/gates/BossFightPopup.h"
 #include "flow/levels/stages/LevelStage.h"
 #include "flow/tutorial/LevelTutorial.h"
+#include "gameplay/player/hud/PlayerHealthBar.h"
 #include "services/pause/PopupPauser.h"
 #include "support/TestWorld.h"
 
@@ -54,6 +57,28 @@ TEST_F(SceneWiring, ALevelsPopupsPauseButForTheBossBarAndThoseThatCouldOutlastIt
             }
         }
     });
+}
+
+TEST_F(SceneWiring, ThePlayersBarsAreDrawnOverEveryBadgeThatFloatsInTheWorld) {
+    std::optional<int> player;
+    int highestBadge = std::numeric_limits<int>::min();
+    std::string highest;
+    for (const std::string& name : Assets::current().List("templates")) {
+        for (const Ref<Canvas>& canvas :
+             Assets::current().LoadTemplate(name).GetComponentsInChildren<Canvas>(true)) {
+            if (canvas->space() != Canvas::Space::World) {
+                continue;
+            }
+            if (canvas->GetComponentInChildren<PlayerHealthBar>(true)) {
+                player = canvas->sortingOrder();
+            } else if (canvas->GetComponent<CoverFader>() && canvas->sortingOrder() >= highestBadge) {
+                highestBadge = canvas->sortingOrder();
+                highest = canvas->location();
+            }
+        }
+    }
+    ASSERT_TRUE(player);
+    EXPECT_GT(*player, highestBadge) << highest << " is drawn over the player's bars";
 }
 
 }  // namespace

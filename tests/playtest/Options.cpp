@@ -21,6 +21,15 @@ int Number(std::string_view text, int least) {
     return value;
 }
 
+double Seconds(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), value, std::chars_format::fixed);
+    if (error != std::errc() || end != text.end() || !(value >= 0 && value <= 10)) {
+        Refuse("seconds from 0 to 10, such as 0.6", text);
+    }
+    return value;
+}
+
 void ParseGoal(std::string_view text, Options& options) {
     if (text == "tutorial" || text == "loop") {
         options.goal = text == "loop" ? Options::Goal::Loop : Options::Goal::Tutorial;
@@ -56,7 +65,7 @@ const char* const Options::kUsage =
     "minnow-playtest [--until tutorial|wins:N|loop|seconds:N] [--scene NAME] [--style "
     "careful|careless|monkey]\n"
     "                [--seed N] [--fps N] [--size WxH] [--saves DIR] [--content DIR] [--shots DIR]\n"
-    "                [--monkey-after SECONDS] [--ledger]\n"
+    "                [--monkey-after SECONDS] [--reaction SECONDS] [--ledger]\n"
     "minnow-playtest --check [--asset NAME]... [--content DIR]\n"
     "minnow-playtest --loads N [--scene NAME]\n";
 
@@ -80,6 +89,8 @@ Options Options::Parse(std::span<char*> arguments) {
             options.style = ParseStyle(value);
         } else if (flag == "--monkey-after") {
             options.monkeyAfter = Number(value, 0);
+        } else if (flag == "--reaction") {
+            options.reaction = Seconds(value);
         } else if (flag == "--asset") {
             options.assets.emplace_back(value);
         } else if (flag == "--loads") {

@@ -30,6 +30,7 @@ struct Options {
     std::string scene;
     Style style = Style::Careful;
     std::optional<int> monkeyAfter;  // seconds that the style plays before the monkey takes over
+    std::optional<double> reaction;  // seconds to notice anything new; none for the quick, steady hand
     int seed = 1;
     int fps = 60;
     Vector2Int size{540, 960};

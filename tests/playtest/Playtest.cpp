@@ -74,7 +74,7 @@ Report RunPlaytest(const Options& options) {
         console.SkipTo(options.scene);
     }
 
-    Gamer gamer(console.host, options.style == Options::Style::Careful, options.seed);
+    Gamer gamer(console.host, options.style == Options::Style::Careful, options.seed, options.reaction);
     Monkey monkey(console, options.seed, options.scene);
     Scorer scorer;
     StallWatch stallWatch;

@@ -2,19 +2,29 @@
 
 #include "core/text/TextFormatter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
 #include "services/currencies/CurrenciesSettings.h"
 #include "services/effects/punches/Pulser.h"
 
 namespace minnow {
+namespace {
+
+// What a popup's veil, at 80%, leaves to be seen of what is under it.
+constexpr float kUnderVeil = 0.2f;
+
+}  // namespace
 
 void CurrencyDisplay::Describe(Fields<CurrencyDisplay>& fields) {
     fields.Requires<Canvas>();
     fields.Requires<Pulser>();
+    fields.Requires<CanvasGroup>();
     fields.Data("_iconRect", &CurrencyDisplay::_iconRect);
     fields.Data("_amountText", &CurrencyDisplay::_amountText);
     fields.Data("_mainDisplay", &CurrencyDisplay::_mainDisplay);
+    fields.Data("_raiseFade", &CurrencyDisplay::_raiseFade).AtLeast(0);
     fields.InjectMethod(&CurrencyDisplay::OnInject);
 }
 
@@ -30,12 +40,24 @@ void CurrencyDisplay::SetAmount(float amount) {
 
 void CurrencyDisplay::OverrideSortOrder(Sender sender) {
     _sortingBlocker.Add(sender);
-    GetComponent<Canvas>()->setOverrideSorting(true);
+    Canvas& canvas = *GetComponent<Canvas>();
+    if (!canvas.overrideSorting()) {
+        // Raised at once, it would leap out of the veil: it starts as faint as the veil left it.
+        CanvasGroup& group = *GetComponent<CanvasGroup>();
+        group.setAlpha(kUnderVeil);
+        _raise = TweenFade(this, group, 1, _raiseFade).SetUnscaled().SetEase(Ease::Linear);
+    }
+    canvas.setOverrideSorting(true);
 }
 
 void CurrencyDisplay::ReturnSortOrder(Sender sender) {
     _sortingBlocker.Remove(sender);
-    GetComponent<Canvas>()->setOverrideSorting(_sortingBlocker.isBlocked());
+    if (!_sortingBlocker.isBlocked()) {
+        GetComponent<Canvas>()->setOverrideSorting(false);
+        // Under the veil it shows whole, whatever a raise that was cut short had reached.
+        _raise.Kill();
+        GetComponent<CanvasGroup>()->setAlpha(1);
+    }
 }
 
 std::string CurrencyDisplay::FormatAmount(float amount) const {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/values/Blocker.h"
+#include "engine/tween/Tween.h"
 #include "services/currencies/CurrencyPresenter.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ class Text;
 
 namespace minnow {
 
-/// A counter that shows one currency and pulses when it changes. Its object has a canvas of its own.
+/// A counter that shows one currency and pulses when it changes. Its object has a canvas of its own, and a
+/// canvas group through which it brightens as it is raised over a popup's veil, rather than pop out of it.
 class CurrencyDisplay : public Component {
 public:
     static void Describe(Fields<CurrencyDisplay>& fields);
@@ -41,6 +43,8 @@ private:
     Ref<Text> _amountText;
     bool _mainDisplay = false;
     Blocker _sortingBlocker;
+    Tween _raise;
+    float _raiseFade = 0.25f;  // seconds of real time from its look under the veil to its own
 };
 
 /// The display that is injected with the scene's `Presenter`.

@@ -1,10 +1,13 @@
 #include "services/messages/MessageSpacing.h"
 
+#include <span>
+
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/images/Image.h"
+#include "engine/ui/layout/Layout.h"
 #include "engine/ui/paint/Placement.h"
 #include "services/messages/ClearOfMessages.h"
 #include "services/messages/IconLabelDataPanel.h"
@@ -20,9 +23,12 @@ std::optional<Rect> ScreenRectOf(const Transform& transform) {
     return Placement::Of(transform).Around(RectOf(transform));
 }
 
-/// Around the label and the icon, on the screen.
+/// Around the label and the icon, on the screen. A label that a row lays out may have no width of its own.
 std::optional<Rect> ShownRect(const IconLabelDataPanel& panel) {
-    std::optional<Rect> around = ScreenRectOf(panel.label().transform());
+    const Transform& label = panel.label().transform();
+    const Ref<RectTransform> labelRect = label.object().GetComponent<RectTransform>();
+    std::optional<Rect> around =
+        labelRect ? Placement::Of(label).Around(RoomOf(*labelRect)) : ScreenRectOf(label);
     const Transform& icon = panel.icon().transform();
     if (icon.object().activeInHierarchy()) {
         if (const std::optional<Rect> rect = ScreenRectOf(icon); rect && around) {
@@ -44,6 +50,22 @@ float PixelsPerUnit(const Transform& panel) {
     const Placement placement = parent ? Placement::Of(*parent) : Placement::Of(panel);
     const Vector2 at(panel.localPosition());
     return glm::length(placement.ToScreen(at + Vector2(0, 1)) - placement.ToScreen(at));
+}
+
+/// How far up, in pixels, `rect` must go to clear all of `placed`.
+float ClearingLift(const Rect& rect, std::span<const Rect> placed) {
+    float goal = 0;
+    for (int dodge = 0; dodge < kMostDodges; ++dodge) {
+        Rect lifted = rect;
+        lifted.position.y += goal;
+        const auto blocker =
+            std::ranges::find_if(placed, [&](const Rect& other) { return Overlap(lifted, other); });
+        if (blocker == placed.end()) {
+            break;
+        }
+        goal = blocker->max().y + kGap - rect.min().y;
+    }
+    return goal;
 }
 
 void Raise(Transform& transform, float by) {
@@ -86,38 +108,30 @@ void MessageSpacing::Update() {
     }
     // Bars and badges come first, so that every message makes way for them.
     std::vector<Rect> placed = ClearOfMessages::ScreenRects();
+    const std::size_t bars = placed.size();
     for (Entry& entry : _entries) {
-        Place(entry, placed);
+        Place(entry, placed, bars);
     }
 }
 
-void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed) {
+void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars) {
     Transform& transform = entry.panel->transform();
     const std::optional<Rect> shown = ShownRect(*entry.panel);
     const float pixels = PixelsPerUnit(transform);
     if (!shown || pixels <= 0) {
         return;
     }
-    // Where it would be without its lift, then as high as it must go to clear the others.
-    Rect rect = *shown;
-    rect.position.y -= entry.lift * pixels;
-    float goal = 0;
-    for (int dodge = 0; dodge < kMostDodges; ++dodge) {
-        Rect lifted = rect;
-        lifted.position.y += goal;
-        const auto blocker =
-            std::ranges::find_if(placed, [&](const Rect& other) { return Overlap(lifted, other); });
-        if (blocker == placed.end()) {
-            break;
-        }
-        goal = blocker->max().y + kGap - rect.min().y;
-    }
-    // It never sinks back while it lives, or messages would bob as others fade.
-    const float goalLift = std::max(goal / pixels, entry.lift);
-    const float lift = Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed));
+    // It never sinks back while it lives, or messages would bob as others fade; so it looks up from where it
+    // stands, and a bar that rises past its first spot pushes it along rather than run through it.
+    Rect rect = *shown;  // where it stands now
+    const float goalLift = entry.lift + ClearingLift(rect, placed) / pixels;
+    // It glides up to make way for another message, but at once for a bar, which moves with its fish.
+    const float pushed = entry.lift + ClearingLift(rect, std::span(placed).first(bars)) / pixels;
+    const float lift = std::max(Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed)),
+                                std::min(pushed, goalLift));
     Raise(transform, lift - entry.lift);
+    rect.position.y += (lift - entry.lift) * pixels;
     entry.lift = lift;
-    rect.position.y += lift * pixels;
     placed.push_back(rect);
 }
 

@@ -28,8 +28,9 @@ private:
     };
 
     void Update();
-    /// Lifts one message clear of those already placed, and adds it to them.
-    void Place(Entry& entry, std::vector<Rect>& placed);
+    /// Lifts one message clear of those already placed, the first `bars` of which are bars, and adds it to
+    /// them.
+    void Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars);
 
     std::vector<Entry> _entries;  // oldest first
 };

@@ -43,7 +43,7 @@ std::vector<Danger> DangerWatch::Look(double now) {
         Danger danger = AreaOf(telegraph);
         const auto known = std::ranges::find(earlier, telegraph, &Sighting::telegraph);
         _sightings.push_back({telegraph, known == earlier.end() ? now : known->since, danger.from});
-        if (now - _sightings.back().since >= kReactionTime) {
+        if (now - _sightings.back().since >= _reactionTime) {
             const Vector2 drift = (danger.from - known->position) / elapsed;
             danger.velocity = glm::length(drift) < kFastestDrift ? drift : Vector2(0);
             dangers.push_back(danger);

@@ -21,7 +21,9 @@ struct Danger {
 /// Keeps an eye on the red warnings on the floor. Like a person, it takes a moment to notice a new one.
 class DangerWatch {
 public:
-    static constexpr double kReactionTime = 0.25;  // seconds
+    static constexpr double kReactionTime = 0.25;  // seconds, unless told otherwise
+
+    explicit DangerWatch(double reactionTime = kReactionTime) : _reactionTime(reactionTime) {}
 
     /// Those that have been on show for long enough to be noticed.
     std::vector<Danger> Look(double now);
@@ -33,6 +35,7 @@ private:
         Vector2 position;
     };
 
+    double _reactionTime;
     std::vector<Sighting> _sightings;
     double _lastLook = 0;
 };

@@ -58,6 +58,13 @@ Ref<Collider> BodyOf(const CharacterView& fish) {
 
 }  // namespace
 
+Hunter::Hunter(bool careful, std::uint64_t seed, std::optional<double> reactionTime)
+    : _careful(careful),
+      _random(seed),
+      _watch(reactionTime.value_or(DangerWatch::kReactionTime)),
+      _fishSightings(reactionTime.value_or(0)),
+      _coinSightings(reactionTime.value_or(0)) {}
+
 Vector2 Hunter::Steer(const PlayerView& player, double now) {
     const Ref<NavigationGrid> grid = NavigationGrid::active();
     if (!grid) {
@@ -90,7 +97,7 @@ void Hunter::ChooseQuarry(const PlayerView& player, double now) {
     };
 
     const std::vector<Ref<CharacterView>> targets = TargetFishes();
-    for (const Ref<CharacterView>& fish : SeeAll<CharacterView>()) {
+    for (const Ref<CharacterView>& fish : _fishSightings.Noticed(SeeAll<CharacterView>(), now)) {
         consider(fish, Reluctance(fish, player.level(), std::ranges::count(targets, fish) > 0));
     }
     for (const Ref<BossFightTrigger>& arena : SeeFixtures<BossFightTrigger>()) {
@@ -99,7 +106,7 @@ void Hunter::ChooseQuarry(const PlayerView& player, double now) {
         }
     }
     if (_careful) {
-        for (const Ref<CoinBooster>& coin : SeeAll<CoinBooster>()) {
+        for (const Ref<CoinBooster>& coin : _coinSightings.Noticed(SeeAll<CoinBooster>(), now)) {
             if (!coin->claimed() && glm::distance(PlaceOf(*coin), _position) < kCoinSight) {
                 consider(coin, kCoinReluctance);
             }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Random.h"
 #include "playtest/bots/Chart.h"
+#include "playtest/bots/Sightings.h"
 
 namespace minnow {
 
@@ -11,7 +14,8 @@ class PlayerView;
 /// Decides where a bot swims: after the most promising fish and, if it is careful, out of harm's way.
 class Hunter {
 public:
-    Hunter(bool careful, std::uint64_t seed) : _careful(careful), _random(seed) {}
+    /// With a `reactionTime`, it notices fishes, coins and telegraphs that much after they appear.
+    Hunter(bool careful, std::uint64_t seed, std::optional<double> reactionTime);
 
     /// The tilt of the stick.
     Vector2 Steer(const PlayerView& player, double now);
@@ -30,6 +34,8 @@ private:
     RandomStream _random;
     Chart _chart;
     DangerWatch _watch;
+    Sightings _fishSightings;
+    Sightings _coinSightings;
     Vector2 _position;
     Vector2 _tilt;
 

@@ -2,6 +2,7 @@
 
 #include "engine/inject/Container.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "services/currencies/CurrencyWorld.h"
 #include "services/effects/punches/Pulser.h"
@@ -104,6 +105,25 @@ TEST_F(Currency, ADisplayStaysRaisedWhileAnySenderAsks) {
     EXPECT_TRUE(world.Get<Canvas>("Main").overrideSorting());
     display.ReturnSortOrder("shop");
     EXPECT_FALSE(world.Get<Canvas>("Main").overrideSorting());
+}
+
+TEST_F(Currency, ARaisedDisplayBrightensOutOfTheVeilAndShowsWholeUnderIt) {
+    CurrencyDisplay& display = world.Get<CurrencyDisplay>("Main");
+    const CanvasGroup& group = world.Get<CanvasGroup>("Main");
+    display.OverrideSortOrder("reels");
+    world.Advance(0.1f);
+    EXPECT_GT(group.alpha(), 0.2f);
+    EXPECT_LT(group.alpha(), 0.9f);
+    display.OverrideSortOrder("shop");  // already raised: no second fade
+    world.Advance(0.1f);
+    const float fading = group.alpha();
+    EXPECT_GT(fading, 0.5f);
+    display.ReturnSortOrder("reels");
+    display.ReturnSortOrder("shop");
+    EXPECT_EQ(group.alpha(), 1);
+    display.OverrideSortOrder("reels");
+    world.Advance(1);
+    EXPECT_EQ(group.alpha(), 1);
 }
 
 }  // namespace

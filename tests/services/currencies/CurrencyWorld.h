@@ -13,6 +13,7 @@ public:
 components:
   RectTransform: {position: [300, 800]}
   Canvas: {}
+  CanvasGroup: {}
   Text: {}
   Pulser: {_zoomDelta: 0.1, _zoomOutSpeed: 1, _maxScale: 1.5}
 children: {Icon: {components: {RectTransform: {position: [-50, 0]}}}}

@@ -70,9 +70,8 @@ TEST_F(Messages, OneWhosePanelIsGoneStillReportsItsEnd) {
     EXPECT_FALSE(message);
 }
 
-TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
-    ServicesWorld world;
-    world.LoadScene(R"(
+/// A screen whose messages hang over the world's origin, 480 up it.
+constexpr const char* kMessageScreen = R"(
 Eye: {position: [0, 0, -10], components: {Camera: {}}}
 Screen:
   components:
@@ -89,7 +88,11 @@ Screen:
       children:
         Icon: {components: {RectTransform: {position: [-140, 0], size: [80, 80]}, Image: {}}}
         Label: {components: {RectTransform: {size: [200, 80]}, Text: {}}}
-)");
+)";
+
+TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
     const auto shownAt = [](const Ref<MessageViewModel>& message) {
         const Transform& label = message->panel()->label().transform();
@@ -132,6 +135,45 @@ Screen:
     const Ref<MessageViewModel> later = messages.GetMessageView({}).SetIcon(nullptr);
     world.Advance(0.2f);
     EXPECT_NEAR(shownAt(later).center().y, 480, 1);
+}
+
+TEST(MessageSpacing, LabelsThatAreAsWideAsTheirTextStackToo) {
+    ServicesWorld world;
+    std::string screen = kMessageScreen;
+    screen.replace(screen.find("size: [200, 80]"), 15, "size: [0, 80]");
+    world.LoadScene(screen);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    const Ref<MessageViewModel> first = messages.GetMessageView({}).SetMessage("60").SetIcon(nullptr);
+    world.Advance(0.05f);
+    const Ref<MessageViewModel> second = messages.GetMessageView({}).SetMessage("60").SetIcon(nullptr);
+    world.Advance(0.5f);
+    const auto top = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return Placement::Of(label).Around(RectOf(label))->max().y;
+    };
+    EXPECT_GE(top(second) - top(first), 40) << "the second is lifted over the first";
+}
+
+TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    const Ref<MessageViewModel> message =
+        world.First<MessagePresenter>().GetMessageView({}).SetMessage("+7 XP").SetIcon(nullptr).SetDuration(
+            2);
+    Transform& bar =
+        world
+            .Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
+                   world.Get("Screen").transform())
+            .transform();
+    const auto onScreen = [](const Transform& transform) {
+        return *Placement::Of(transform).Around(RectOf(transform));
+    };
+    for (float y = -300; y < 100; y += 8) {
+        bar.setLocalPosition(Vector3(0, y, 0));
+        world.Step();
+        const Rect label = onScreen(message->panel()->label().transform());
+        EXPECT_GE(label.min().y, onScreen(bar).max().y) << "the bar at " << y;
+    }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace engine {
 struct Picture;
 
 /// A sprite that the renderer draws from models. It is composed when first shown, so never without a screen.
-/// A live one moves on each time it is painted at a new moment of the game's clock.
+/// A live one moves on when it is painted at a new moment of the game's clock, up to 30 times a second.
 class PictureSprite : public Sprite {
 public:
     Vector2 size() const final;

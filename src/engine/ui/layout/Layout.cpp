@@ -3,9 +3,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-namespace {
 
-/// What a child takes up around its pivot. A label without a width is as wide as its text.
 Rect RoomOf(const RectTransform& child) {
     Rect room = child.rect();
     if (const Ref<Text> label = child.GetComponent<Text>(); label && room.size.x == 0) {
@@ -14,8 +12,6 @@ Rect RoomOf(const RectTransform& child) {
     }
     return room;
 }
-
-}  // namespace
 
 void Layout::Arrange() {
     std::vector<Place> places;

@@ -35,4 +35,7 @@ private:
     std::vector<Place> _places;
 };
 
+/// What a child takes up around its pivot. A label without a width is as wide as its text.
+Rect RoomOf(const RectTransform& child);
+
 }  // namespace engine
