@@ -31,14 +31,17 @@ file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(precompiled PRIVATE fmt::fmt)
 target_precompile_headers(precompiled PRIVATE
-    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional>
+    <algorithm> <array> <chrono> <cmath> <filesystem> <functional> <map> <memory> <optional>
     <span> <string> <string_view> <typeindex> <unordered_map> <variant> <vector>
-    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${PROJECT_SOURCE_DIR}/src/engine/base/StandardLibrary.h)
 
 # Adds every source file under `folder` to `target`. A third argument names another precompiled header.
 function(minnow_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(MINNOW_SKIPPED_SOURCES)
+        list(FILTER sources EXCLUDE REGEX "${MINNOW_SKIPPED_SOURCES}")
+    endif()
     target_sources(${target} PRIVATE ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
     target_link_libraries(${target} PRIVATE fmt::fmt)
     list(APPEND ARGN precompiled)

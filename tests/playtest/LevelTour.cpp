@@ -1,8 +1,7 @@
 #include "playtest/LevelTour.h"
 
-#include <malloc.h>
-
 #include "core/scenes/SceneConfig.h"
+#include "engine/scene/MemoryUse.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "playtest/Console.h"
 #include "playtest/bots/Gamer.h"
@@ -20,8 +19,7 @@ std::size_t BytesInUse() {
 #ifdef __SANITIZE_ADDRESS__
     return __sanitizer_get_current_allocated_bytes();
 #else
-    const struct mallinfo2 heap = mallinfo2();
-    return heap.uordblks + heap.hblkhd;
+    return MemoryUse::MeasureHeap().heapInUse;
 #endif
 }
 

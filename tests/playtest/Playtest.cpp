@@ -55,6 +55,15 @@ bool IsHopeless(const Options& options, const Scorer& scorer) {
     return sinceWin > kMostLosses || tries.back().seconds > kLongestTry;
 }
 
+/// FNV-1a of 64 bits. Unlike std::hash it is the same on every platform, so that two builds can be compared.
+std::uint64_t Fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char byte : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    }
+    return hash;
+}
+
 /// Any difference between two runs soon shows in the dice, or in where the fishes are.
 std::uint64_t Checksum(const Report& report) {
     std::string state = fmt::format("{} {}", report.ToJson(), RandomStream(Random::stream()).Next());
@@ -62,7 +71,7 @@ std::uint64_t Checksum(const Report& report) {
         const Vector3 place = character->transform().position();
         state += fmt::format(" {} {} {}", place.x, place.z, character->healthModule().amount());
     }
-    return std::hash<std::string>()(state);
+    return Fnv1a(state);
 }
 
 }  // namespace

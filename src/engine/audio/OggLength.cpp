@@ -57,7 +57,8 @@ float OggLength(const std::filesystem::path& file) {
     }
     std::ostringstream contents;
     contents << stream.rdbuf();
-    std::string_view bytes = contents.view();
+    const std::string whole = contents.str();
+    std::string_view bytes = whole;
 
     std::optional<Page> page = TakePage(bytes);
     const std::uint64_t sampleRate =

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
 
 #include "engine/base/Ref.h"
+#include "engine/base/StandardLibrary.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/routine/Wait.h"
 

@@ -46,7 +46,7 @@ void RoutineTask::Run() {
     _executing = true;
     _waiting = _woken = false;
     while (!_waiting && !_frames.empty() && active()) {
-        const Routine::Frame frame = _frames.back();
+        Routine::Frame frame = _frames.back();
         frame.resume();
         if (frame.done()) {
             _frames.pop_back();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <functional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/base/StandardLibrary.h"
 
 namespace engine {
 

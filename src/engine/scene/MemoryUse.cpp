@@ -6,10 +6,29 @@
 #include "engine/scene/Scenes.h"
 
 namespace engine {
+namespace {
+
+// glibc counts in mallinfo2; the browser's allocator has only the older mallinfo, whose counts are ints.
+#ifdef __GLIBC__
+struct mallinfo2 ReadHeap() {
+    return mallinfo2();
+}
+#else
+struct mallinfo ReadHeap() {
+    return mallinfo();
+}
+#endif
+
+}  // namespace
+
+MemoryUse MemoryUse::MeasureHeap() {
+    const auto heap = ReadHeap();
+    return {.heapInUse = static_cast<std::size_t>(heap.uordblks + heap.hblkhd),
+            .heapReserved = static_cast<std::size_t>(heap.arena + heap.hblkhd)};
+}
 
 MemoryUse MemoryUse::Measure() {
-    const struct mallinfo2 heap = mallinfo2();
-    MemoryUse use{.heapInUse = heap.uordblks + heap.hblkhd, .heapReserved = heap.arena + heap.hblkhd};
+    MemoryUse use = MeasureHeap();
 
     const auto count = [&use](const Object& object) {
         use.sceneObjects += sizeof object;

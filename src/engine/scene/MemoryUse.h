@@ -8,6 +8,8 @@ namespace engine {
 struct MemoryUse {
     /// Walks the heap and the scene: for a statistics panel, not for every frame.
     static MemoryUse Measure();
+    /// The heap alone, with no scene needed.
+    static MemoryUse MeasureHeap();
 
     std::size_t heapInUse = 0;
     std::size_t heapReserved = 0;  // taken from the system, in use or not

@@ -38,7 +38,7 @@ fs::path FreeNameForDamaged(const fs::path& path) {
 std::optional<Json::Map> ReadValues(const fs::path& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
-    const std::optional<Json> json = Json::Parse(text.view());
+    const std::optional<Json> json = Json::Parse(text.str());
     return json && json->As<Json::Map>() ? std::optional(*json->As<Json::Map>()) : std::nullopt;
 }
 

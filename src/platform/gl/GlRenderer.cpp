@@ -19,7 +19,8 @@ bool IsSoftwareRenderer() {
 }  // namespace
 
 GlRenderer::GlRenderer(const std::filesystem::path& contentFolder, Multisampling multisampling)
-    : _multisampled(multisampling == Multisampling::Always || !IsSoftwareRenderer()),
+    : _multisampled(multisampling == Multisampling::Always ||
+                    (multisampling == Multisampling::OnGpu && !IsSoftwareRenderer())),
       _world(contentFolder / "shaders", _counts),
       _pictures(_world, _multisampled),
       _font(ResourceFolder() / kFontFile),

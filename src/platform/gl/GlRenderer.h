@@ -14,6 +14,7 @@ namespace engine {
 enum class Multisampling {
     OnGpu,  // a software renderer cannot afford it at 60 frames a second
     Always,
+    Never,  // for a host that knows the renderer better than its name says, as a browser does
 };
 
 /// Draws frames with OpenGL ES 3.0 into the framebuffer that is bound, which needs depth and one sample.

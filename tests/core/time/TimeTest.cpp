@@ -62,7 +62,9 @@ protected:
         world.LoadScene("Clock: {components: {TimeFetcher: " + fields + "}}");
         return *TimeFetcher::instance();
     }
-    void Answer(DateTime time) { web.answer = {.body = R"({"datetime": ")" + FormatDateTime(time) + "\"}"}; }
+    void Answer(DateTime time) {
+        web.answer = WebResponse{.body = R"({"datetime": ")" + FormatDateTime(time) + "\"}"};
+    }
 
     ScriptedWeb web;
     TestWorld world{RegisterCore};

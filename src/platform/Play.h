@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class Host;
+class World;
+
+/// Makes the world of a run, started, on the host that it is given.
+using WorldMaker = std::function<std::unique_ptr<World>(Host&)>;
+
+/// Opens the host that this program is built for, and plays on it the world that `start` makes. On a desk
+/// that lasts until the player quits; in a browser the page runs the frames, and this returns at once. The
+/// saves and the log are kept in a folder of the user's named `folder`. Returns the program's exit status,
+/// after logging what went wrong, if anything did.
+int Play(const char* title, const char* folder, const WorldMaker& start);
+
+}  // namespace engine

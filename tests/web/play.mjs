@@ -1,0 +1,351 @@
+// Usage: node play.mjs SITE [SHOTS]
+//
+// Plays Minnow in headless Chromium as a person would on a phone, by touches alone: the tutorial to its first
+// kill and its first upgrade. Along the way it checks that the picture moves, that it fills the screen when the
+// phone is turned, that the progress outlasts a reload, and that the console holds no error. It reads the
+// game's log and its pictures to decide what to touch. SHOTS, if given, receives the screenshots.
+
+import {mkdirSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+
+import {FramesDrawn, LaunchChromium, Serve, WaitFor, phone} from './page.mjs';
+import {ChangedShare, ReadPng} from './picture.mjs';
+
+const [siteFolder, shots] = process.argv.slice(2);
+if (!siteFolder) {
+    console.error('Usage: node play.mjs SITE [SHOTS]');
+    process.exit(2);
+}
+if (shots) {
+    mkdirSync(shots, {recursive: true});
+}
+
+/// One finger on the glass, through the DevTools protocol, as a phone's touch screen sends it.
+class Finger {
+    constructor(session) {
+        this.session = session;
+        this.at = null;
+    }
+    async send(type, points) {
+        await this.session.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    }
+    async down(x, y) {
+        this.at = [x, y];
+        await this.send('touchStart', [{x, y, id: 1}]);
+    }
+    async move(x, y) {
+        this.at = [x, y];
+        await this.send('touchMove', [{x, y, id: 1}]);
+    }
+    async up() {
+        if (this.at) {
+            this.at = null;
+            await this.send('touchEnd', []);
+        }
+    }
+    async tap(x, y) {
+        await this.down(x, y);
+        await Sleep(80);
+        await this.up();
+    }
+}
+
+function Sleep(milliseconds) {
+    return new Promise((done) => setTimeout(done, milliseconds));
+}
+
+/// The nearest cluster of samples of a colour, in CSS pixels, as seen from the player at the middle of the
+/// screen, where the camera follows it; between the radii, and out of the interface's bars and buttons.
+function Nearest(picture, isColour, [nearest, farthest]) {
+    const cell = 16;
+    const cells = new Map();
+    const player = [picture.width / 2, picture.height / 2];
+    for (let y = Math.floor(picture.height * 0.12); y < picture.height * 0.9; y += 2) {
+        // The button beside the level's bar shows the newest fish's picture.
+        for (let x = y < picture.height * 0.3 ? Math.floor(picture.width * 0.22) : 0; x < picture.width; x += 2) {
+            const distance = Math.hypot(x - player[0], y - player[1]);
+            if (distance >= nearest && distance < farthest && isColour(...picture.at(x, y))) {
+                const key = `${Math.floor(x / cell)},${Math.floor(y / cell)}`;
+                const [sx, sy, count] = cells.get(key) ?? [0, 0, 0];
+                cells.set(key, [sx + x, sy + y, count + 1]);
+            }
+        }
+    }
+    let best = null;
+    for (const [sx, sy, count] of cells.values()) {
+        const at = [sx / count, sy / count];
+        const distance = Math.hypot(at[0] - player[0], at[1] - player[1]);
+        if (count >= 4 && (!best || distance < best.distance)) {
+            best = {at, distance};
+        }
+    }
+    return best && Math.atan2(best.at[1] - player[1], best.at[0] - player[0]);
+}
+
+/// Which way to swim, as an angle on the screen: to the nearest sprat in sight, else the way that the game's
+/// golden arrow round the player points, past the golden tips of its own fins. A sprat is the one pink that leans so far to blue: the corals are
+/// warmer, or paler and more violet.
+function WayToPrey(picture) {
+    const sprat = (r, g, b) => r > 225 && g < 150 && b >= 168 && b - g >= 56;
+    const arrow = (r, g, b) => r > 225 && g >= 186 && g < 220 && b < 72;
+    return Nearest(picture, sprat, [0, Infinity]) ?? Nearest(picture, arrow, [60, 150]);
+}
+
+/// Whether the green cards of an offer of upgrades fill the middle of the screen.
+function ShowsCards(picture) {
+    let green = 0;
+    let samples = 0;
+    for (let y = Math.floor(picture.height * 0.4); y < picture.height * 0.6; y += 3) {
+        for (let x = 0; x < picture.width; x += 3) {
+            const [r, g, b] = picture.at(x, y);
+            green += g > 170 && r < 190 && b < 100 ? 1 : 0;
+            ++samples;
+        }
+    }
+    return green / samples > 0.1;
+}
+
+const site = await Serve(siteFolder);
+const browser = await LaunchChromium();
+const failures = [];
+const log = [];
+let shotNumber = 0;
+
+async function Shot(page, name) {
+    const file = await page.screenshot({scale: 'css'});
+    if (shots) {
+        writeFileSync(join(shots, `${String(++shotNumber).padStart(2, '0')}-${name}.png`), file);
+    }
+    return ReadPng(file);
+}
+
+function Logged(pattern) {
+    return log.some((line) => pattern.test(line.text));
+}
+
+async function OpenGame(context) {
+    const page = await context.newPage();
+    page.on('console', (message) => log.push({type: message.type(), text: message.text()}));
+    page.on('pageerror', (error) => log.push({type: 'error', text: String(error)}));
+    await page.goto(site.url);
+    await WaitFor('the first frame', 90, () => FramesDrawn(page));
+    return page;
+}
+
+async function Step(name, work) {
+    const started = Date.now();
+    try {
+        await work();
+        console.log(`ok   ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+    } catch (error) {
+        failures.push(`${name}: ${error.message}`);
+        console.log(`FAIL ${name}: ${error.message}`);
+        throw error;
+    }
+}
+
+/// Steers towards the nearest prey in sight, or round in a wide circle while there is none, until `done`.
+/// The finger is lifted and put down again now and then, where a popup about a new fish has its button.
+async function Hunt(page, finger, what, seconds, done) {
+    const origin = [phone.viewport.width / 2, phone.viewport.height * 0.75];
+    const reach = 70;  // CSS pixels from where the finger went down: the stick at full tilt
+    let angle = -Math.PI / 2;  // up the screen, where the first fish waits
+    let steps = 0;
+    try {
+        await WaitFor(what, seconds, async () => {
+            if (done()) {
+                return true;
+            }
+            if (steps++ % 20 === 0) {
+                await finger.up();
+                await finger.down(...origin);
+            }
+            angle = WayToPrey(await Shot(page, 'hunt')) ?? angle + 0.5;
+            await finger.move(origin[0] + reach * Math.cos(angle), origin[1] + reach * Math.sin(angle));
+            return false;
+        }, 250);
+    } finally {
+        await finger.up();
+    }
+}
+
+try {
+    const context = await browser.newContext(phone);
+    let page = await OpenGame(context);
+    const finger = new Finger(await context.newCDPSession(page));
+    const middle = [phone.viewport.width / 2, phone.viewport.height / 2];
+
+    await Step('the picture moves', async () => {
+        const before = await Shot(page, 'start');
+        const frames = await FramesDrawn(page);
+        await Sleep(1500);
+        const after = await Shot(page, 'start-later');
+        const drawn = (await FramesDrawn(page)) - frames;
+        if (drawn < 10) {
+            throw new Error(`only ${drawn} frames in 1.5 s`);
+        }
+        if (ChangedShare(before, after) < 0.005) {
+            throw new Error('the screen stayed the same for 1.5 s');
+        }
+    });
+
+    await Step('a tap greets the player and shows the first fish', async () => {
+        await WaitFor('the first fish to be shown', 40, async () => {
+            await finger.tap(...middle);
+            await Sleep(1200);
+            return Logged(/\[Checkpoint\] FirstTutorialFish_Start/);
+        });
+        await WaitFor('the first fish to be let go', 30, async () => {
+            await finger.tap(...middle);
+            await Sleep(1200);
+            return Logged(/\[Checkpoint\] FirstTutorialFish_Complete/);
+        });
+    });
+
+    await Step('a drag swims to the first fish, and eats it', async () => {
+        await Sleep(1000);  // the camera returns to the player
+        await Hunt(page, finger, 'the first kill', 120, () => Logged(/^First die/));
+        await Shot(page, 'first-kill');
+    });
+
+    await Step('the four that follow are eaten, and an upgrade taken', async () => {
+        const eaten = () => ['Second', 'Third', 'Fourth', 'Fifth'].every((name) => Logged(new RegExp(`^${name} die`)));
+        await Hunt(page, finger, 'four more kills', 240, eaten);
+        // The offer comes with the level that they pay for. The middle card lies just below the middle.
+        await WaitFor('the offer of upgrades', 30, async () => ShowsCards(await Shot(page, 'offer')), 500);
+        await WaitFor('the upgrade to be taken', 60, async () => {
+            await finger.tap(middle[0], middle[1] + 20);
+            await Sleep(1500);
+            return Logged(/\[Checkpoint\] SecondTutorialFish_Start/) && !ShowsCards(await Shot(page, 'upgraded'));
+        });
+    });
+
+    await Step('turned to landscape, the picture fills the screen', async () => {
+        await page.setViewportSize({width: phone.viewport.height, height: phone.viewport.width});
+        await Sleep(1500);
+        const fit = await page.evaluate(() => {
+            const canvas = document.getElementById('canvas');
+            const rect = canvas.getBoundingClientRect();
+            return {rect: [rect.left, rect.top, rect.width, rect.height], buffer: [canvas.width, canvas.height],
+                    page: [innerWidth, innerHeight], ratio: devicePixelRatio};
+        });
+        const [width, height] = fit.page;
+        if (fit.rect.join() !== [0, 0, width, height].join()) {
+            throw new Error(`the canvas covers ${fit.rect} of a page of ${width}x${height}`);
+        }
+        if (fit.buffer.join() !== [width * fit.ratio, height * fit.ratio].join()) {
+            throw new Error(`the canvas draws ${fit.buffer.join('x')} pixels for ${width}x${height} at ${fit.ratio}`);
+        }
+        // No band of one colour at any edge: the game is drawn there.
+        const picture = await Shot(page, 'landscape');
+        const edges = {
+            top: (i) => [i, 0], bottom: (i) => [i, picture.height - 1],
+            left: (i) => [0, Math.min(i, picture.height - 1)], right: (i) => [picture.width - 1, Math.min(i, picture.height - 1)],
+        };
+        for (const [edge, at] of Object.entries(edges)) {
+            const colours = new Set();
+            for (let i = 0; i < Math.max(picture.width, picture.height); i += 5) {
+                colours.add(picture.at(...at(i)).map((channel) => channel >> 4).join());
+            }
+            if (colours.size < 3) {
+                throw new Error(`the ${edge} edge is all one colour`);
+            }
+        }
+        await page.setViewportSize(phone.viewport);
+        await Sleep(500);
+    });
+
+    await Step('a reload finds the progress kept', async () => {
+        // Each checkpoint is sent once, and the saves remember which were; a game that lost them sends
+        // them again.
+        await WaitFor('the saves to reach the browser\'s storage', 20, () => page.evaluate(async () => {
+            const database = await new Promise((done, fail) => {
+                const request = indexedDB.open('/minnow');
+                request.onsuccess = () => done(request.result);
+                request.onerror = () => fail(request.error);
+            });
+            const keys = await new Promise((done) => {
+                const request = database.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+                request.onsuccess = () => done(request.result);
+            });
+            database.close();
+            return keys.some((key) => key.endsWith('.save'));
+        }));
+        const before = log.length;
+        await page.reload();
+        await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));
+        await Sleep(3000);
+        const again = log.slice(before).filter((line) => /\[Checkpoint\] (FirstLaunch|Tutorial_Start)/.test(line.text));
+        if (again.length) {
+            throw new Error(`the game forgot what it had saved, and said again: ${again.map((line) => line.text)}`);
+        }
+        await Shot(page, 'reloaded');
+    });
+
+    await Step('with no network, the game starts from its offline copy', async () => {
+        await page.evaluate(() => navigator.serviceWorker.ready);
+        await WaitFor('the offline copy', 60, () => page.evaluate(async () =>
+            (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null));
+        await context.setOffline(true);
+        await page.reload();
+        await WaitFor('the first frame offline', 90, async () => (await FramesDrawn(page)) > 0);
+        await context.setOffline(false);
+    });
+    await context.close();
+
+    await Step('where something is missing, the page says what', async () => {
+        const cases = [
+            {name: 'no WebGL 2', says: /needs WebGL 2/, retry: false, prepare: (other) => other.addInitScript(() => {
+                const getContext = HTMLCanvasElement.prototype.getContext;
+                HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+                    return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+                };
+            })},
+            {name: 'a file that fails to load', says: /could not load .*minnow\.data/, retry: true,
+             prepare: (other) => other.route('**/minnow.data', (route) => route.abort())},
+        ];
+        for (const {name, says, retry, prepare} of cases) {
+            const other = await browser.newContext(phone);
+            await prepare(other);
+            const shown = await other.newPage();
+            await shown.goto(site.url);
+            const failure = shown.locator('#failure');
+            await failure.waitFor({state: 'visible', timeout: 60000});
+            const text = await failure.locator('.text').textContent();
+            if (!says.test(text) || (await failure.locator('button').isVisible()) !== retry) {
+                throw new Error(`with ${name} the page says "${text}", ${retry ? 'without' : 'with'} a way to retry`);
+            }
+            await other.close();
+        }
+    });
+
+    await Step('where the browser keeps nothing, the game plays on and says so once', async () => {
+        const other = await browser.newContext(phone);
+        // As where the user blocks all that sites keep.
+        await other.addInitScript(() => {
+            IDBFactory.prototype.open = () => {
+                throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+            };
+        });
+        const refused = await OpenGame(other);
+        await Sleep(2000);
+        const notice = refused.locator('#notice');
+        if (!/progress will not be kept/.test(await notice.textContent()) || (await FramesDrawn(refused)) < 10) {
+            throw new Error('no word of it, or no game');
+        }
+        await other.close();
+    });
+} catch {
+    // Reported by its step.
+} finally {
+    await browser.close();
+    site.close();
+}
+
+const errors = log.filter((line) => line.type === 'error');
+for (const line of errors) {
+    failures.push(`the console holds an error: ${line.text}`);
+    console.log(`FAIL the console holds an error: ${line.text}`);
+}
+console.log(failures.length ? `${failures.length} failed` : 'Minnow plays in the browser');
+process.exit(failures.length ? 1 : 0);
