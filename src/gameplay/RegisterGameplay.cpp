@@ -5,6 +5,7 @@
 #include "gameplay/enemies/RegisterEnemies.h"
 #include "gameplay/pickups/RegisterPickups.h"
 #include "gameplay/player/RegisterPlayer.h"
+#include "gameplay/summons/RegisterSummons.h"
 #include "gameplay/upgrades/RegisterUpgrades.h"
 
 namespace minnow {
@@ -13,6 +14,7 @@ void RegisterGameplay(engine::Registry& registry) {
     RegisterCombat(registry);
     RegisterPlayer(registry);
     RegisterEnemies(registry);
+    RegisterSummons(registry);
     RegisterUpgrades(registry);
     RegisterPickups(registry);
 }

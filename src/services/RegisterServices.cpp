@@ -9,6 +9,7 @@
 #include "services/effects/RegisterEffects.h"
 #include "services/flights/RegisterFlights.h"
 #include "services/haptics/RegisterHaptics.h"
+#include "services/levelled/RegisterLevelledUpgrades.h"
 #include "services/messages/RegisterMessages.h"
 #include "services/movement/RegisterMovement.h"
 #include "services/pause/RegisterPause.h"
@@ -16,7 +17,6 @@
 #include "services/popups/RegisterPopups.h"
 #include "services/settings/RegisterSettings.h"
 #include "services/sounds/RegisterSounds.h"
-#include "services/upgrades/RegisterLevelledUpgrades.h"
 #include "services/views/RegisterViews.h"
 #include "services/widgets/RegisterWidgets.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <initializer_list>
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 
 namespace minnow {
 namespace {

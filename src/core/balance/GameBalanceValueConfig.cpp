@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "engine/content/Fields.h"
 
 namespace minnow {

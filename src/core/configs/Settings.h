@@ -3,6 +3,7 @@
 #include "core/Engine.h"
 #include "engine/base/TypeName.h"
 #include "engine/content/Assets.h"
+#include "engine/scene/RunScoped.h"
 
 namespace minnow {
 
@@ -16,7 +17,10 @@ class Settings : public DataObject {
 public:
     /// Empty while there is no such asset.
     static Ref<T> data() {
-        static Ref<T> cached;
+        struct Cache {
+            Ref<T> cached;
+        };
+        Ref<T>& cached = RunScoped<Cache>().cached;
         if (!cached) {
             cached = Assets::current().Find<T>(CorePaths::ResourcesSettingsFolder + ('/' + TypeName<T>()));
         }

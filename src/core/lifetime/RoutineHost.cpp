@@ -1,9 +1,11 @@
 #include "core/lifetime/RoutineHost.h"
 
+#include "core/lifetime/RunInstance.h"
+
 namespace minnow {
 
 RoutineHost& RoutineHost::instance() {
-    static Ref<RoutineHost> host;
+    Ref<RoutineHost>& host = RunInstance<RoutineHost>();
     if (!host) {
         Object& object = Object::Create(TypeName<RoutineHost>());
         host = object.AddComponent<RoutineHost>();

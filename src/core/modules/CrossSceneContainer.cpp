@@ -10,7 +10,8 @@ void CrossSceneContainer::Describe(Fields<CrossSceneContainer>& fields) {
 }
 
 bool CrossSceneContainer::TryToBindField(const BindField& field) {
-    return _instance && _instance->modules.TryToBind(field);
+    const Ref<CrossSceneContainer> container = instance();
+    return container && container->modules.TryToBind(field);
 }
 
 void CrossSceneContainer::Add(ICrossSceneModule& module) {
@@ -18,13 +19,13 @@ void CrossSceneContainer::Add(ICrossSceneModule& module) {
 }
 
 void CrossSceneContainer::OnCreate() {
-    if (_instance) {
+    if (instance()) {
         // Switched off first, so that the spare modules beside this one never come to life.
         object().SetActive(false);
         Destroy(object());
         return;
     }
-    _instance = this;
+    RunInstance<CrossSceneContainer>() = this;
     for (const auto& module : GetComponents<ICrossSceneModule>()) {
         Add(*module);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lifetime/RunInstance.h"
 #include "core/modules/BindingUtility.h"
 #include "core/modules/IModule.h"
 
@@ -11,7 +12,7 @@ public:
     static void Describe(Fields<CrossSceneContainer>& fields);
 
     /// Empty in a run that has none, where binding and look-ups simply find no cross-scene module.
-    static Ref<CrossSceneContainer> instance() { return _instance; }
+    static Ref<CrossSceneContainer> instance() { return RunInstance<CrossSceneContainer>(); }
     /// Fills the field if the run has a module of exactly its class, and says whether it has.
     static bool TryToBindField(const BindField& field);
 
@@ -33,8 +34,6 @@ public:
 
 private:
     void OnCreate() override;
-
-    static inline Ref<CrossSceneContainer> _instance;
 };
 
 }  // namespace minnow

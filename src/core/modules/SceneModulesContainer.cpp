@@ -29,7 +29,7 @@ void SceneModulesContainer::CheckGameObject(Object& scanned) {
 }
 
 void SceneModulesContainer::OnInitializeComplete() {
-    _instance = this;
+    RunInstance<SceneModulesContainer>() = this;
     SetTweenCapacity(kTweenCapacity, kSequenceCapacity);
     std::ranges::stable_sort(_initializers, {}, &ISceneInitializer::order);
     for (const Ref<ISceneInitializer>& initializer : _initializers) {
@@ -49,8 +49,8 @@ void SceneModulesContainer::OnInitialize(Object& added) {
 }
 
 void SceneModulesContainer::OnDestroy() {
-    if (_instance == this) {
-        _instance = nullptr;
+    if (Ref<SceneModulesContainer>& current = RunInstance<SceneModulesContainer>(); current == this) {
+        current = nullptr;
     }
 }
 

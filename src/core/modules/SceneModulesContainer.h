@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lifetime/RunInstance.h"
 #include "core/modules/ISceneInitializer.h"
 #include "core/modules/MonoModulesContainer.h"
 
@@ -11,12 +12,12 @@ public:
     static void Describe(Fields<SceneModulesContainer>& fields);
 
     /// Set from just before the initializers run until the scene ends.
-    static Ref<SceneModulesContainer> instance() { return _instance; }
+    static Ref<SceneModulesContainer> instance() { return RunInstance<SceneModulesContainer>(); }
 
     /// Throws while there is no `instance`.
     template <class T>
     static Ref<T> GetModuleStatic() {
-        return _instance->GetModule<T>();
+        return instance()->GetModule<T>();
     }
 
 private:
@@ -25,8 +26,6 @@ private:
     void OnInitializeComplete() override;
     void OnInitialize(Object& added) override;
     void OnDestroy() override;
-
-    static inline Ref<SceneModulesContainer> _instance;
 
     std::vector<Ref<ISceneInitializer>> _initializers;
 };

@@ -1,6 +1,6 @@
 #include "core/placement/TransformRandomizer.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/scene/Random.h"
 
 namespace minnow {

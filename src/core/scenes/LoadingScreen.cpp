@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiTweens.h"

@@ -13,11 +13,11 @@ void SceneLoadManager::Describe(Fields<SceneLoadManager>& fields) {
 }
 
 void SceneLoadManager::OnCreate() {
-    if (_instance) {
+    if (instance()) {
         Destroy(object());
         return;
     }
-    _instance = this;
+    RunInstance<SceneLoadManager>() = this;
     KeepAcrossScenes(object());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/lifetime/RunInstance.h"
 #include "core/modules/IModule.h"
 #include "core/signals/TheSignal.h"
 #include "engine/routine/Routine.h"
@@ -16,7 +17,7 @@ class LoadingScreen;
 class SceneLoadManager final : public Component, public ICrossSceneModule {
 public:
     static void Describe(Fields<SceneLoadManager>& fields);
-    static Ref<SceneLoadManager> instance() { return _instance; }
+    static Ref<SceneLoadManager> instance() { return RunInstance<SceneLoadManager>(); }
 
     bool isLoading() const { return _isLoading; }
     /// Does nothing during a load. If the scene cannot be loaded, the error is logged, the loading screen is
@@ -31,8 +32,6 @@ private:
     void OnCreate() override;
     Routine Load(std::string sceneName);
     Routine FillBar(float progress);
-
-    static inline Ref<SceneLoadManager> _instance;
 
     Ref<LoadingScreen> _loadingScreen;
     float _firstLoadingProgressCap = 0.75f;  // the share of the bar that reading the scene may fill

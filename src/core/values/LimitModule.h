@@ -3,7 +3,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 
 namespace minnow {
 

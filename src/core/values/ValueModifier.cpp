@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "engine/content/Reader.h"
 
 namespace minnow {

@@ -18,7 +18,9 @@ World* running = nullptr;
 
 }  // namespace
 
-Time::State Time::state;
+Time::State& Time::state() {
+    return World::current()._time;
+}
 
 void* detail::RunScopedValue(std::size_t typeNumber, void* (*create)(), void (*destroy)(void*)) {
     World& world = World::current();
@@ -53,7 +55,6 @@ World::World(Host& host, const Registry& registry, std::uint64_t seed)
         throw std::logic_error("another world is still running");
     }
     running = this;
-    Time::state = {};
     Random::stream() = RandomStream(seed);
     registry.StartSystems();
 }
@@ -86,7 +87,7 @@ void World::RunFrame(float seconds) {
         return;
     }
 
-    Time::State& time = Time::state;
+    Time::State& time = _time;
     time.unscaledDelta = seconds > 0 ? std::min(seconds, Time::kLongestFrame) : 0;
     time.delta = time.unscaledDelta * time.scale;
     time.unscaledTime += time.unscaledDelta;
@@ -110,7 +111,7 @@ void World::RunFrame(float seconds) {
 }
 
 void World::StepPhysics() {
-    Time::State& time = Time::state;
+    Time::State& time = _time;
     for (time.sincePhysicsStep += time.delta; time.sincePhysicsStep >= Time::kPhysicsStep;
          time.sincePhysicsStep -= Time::kPhysicsStep) {
         time.inPhysicsStep = true;

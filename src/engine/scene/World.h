@@ -8,6 +8,7 @@
 #include "engine/base/Event.h"
 #include "engine/host/HostEvent.h"
 #include "engine/scene/RunScoped.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 
@@ -74,6 +75,7 @@ public:
 
 private:
     friend void* detail::RunScopedValue(std::size_t, void* (*)(), void (*)(void*));
+    friend class Time;
 
     struct Value {
         std::size_t typeNumber;
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Assets> _assets;
     std::unique_ptr<LifeCycle> _lifeCycle;
     std::unique_ptr<Scenes> _scenes;
+    Time::State _time;
     std::array<std::deque<std::function<void()>>, static_cast<std::size_t>(Phase::EndOfFrame) + 1> _work;
     std::vector<void*> _valueByType;
     std::vector<Value> _values;  // in order of creation

@@ -1,7 +1,6 @@
 #include "engine/ui/Joystick.h"
 
 #include "engine/host/Application.h"
-#include "engine/input/Input.h"
 #include "engine/ui/InterfaceCover.h"
 #include "engine/ui/ScreenSpace.h"
 #include "engine/ui/paint/Placement.h"
@@ -16,8 +15,7 @@ void Joystick::Describe(Fields<Joystick>& fields) {
 }
 
 Vector2 Joystick::direction() const {
-    return isHeld() ? _tilt
-                    : Vector2(Input::GetAxis(InputAxis::Horizontal), Input::GetAxis(InputAxis::Vertical));
+    return isHeld() ? _tilt : Vector2();
 }
 
 void Joystick::OnCreate() {

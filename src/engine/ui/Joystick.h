@@ -5,14 +5,14 @@
 
 namespace engine {
 
-/// A stick that appears under the finger and trails after it. While nobody holds it, it reports the
-/// keyboard's axes. Its area is whatever graphic catches touches on its object. It is drawn clear of the
-/// interface's covers, though it steers from where the finger came down.
+/// A stick that appears under the finger and trails after it. Its area is whatever graphic catches touches on
+/// its object. It is drawn clear of the interface's covers, though it steers from where the finger came down.
+/// It only shows and reports the finger: steering, and the keys, are the game's.
 class Joystick final : public Control {
 public:
     static void Describe(Fields<Joystick>& fields);
 
-    /// Each from -1 to 1.
+    /// Each from -1 to 1; nothing while nobody holds it.
     Vector2 direction() const;
     float horizontal() const { return direction().x; }
     float vertical() const { return direction().y; }

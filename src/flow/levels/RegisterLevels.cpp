@@ -7,6 +7,8 @@
 #include "flow/levels/ending/LevelEndPopup.h"
 #include "flow/levels/ending/LevelRewardCalculator.h"
 #include "flow/levels/ending/RestartLevelButton.h"
+#include "flow/levels/fishes/FishTutorialPopup.h"
+#include "flow/levels/fishes/FishTutorialPopupTrigger.h"
 #include "flow/levels/gates/BossDieAnimation.h"
 #include "flow/levels/gates/BossFightPopup.h"
 #include "flow/levels/gates/BossFightTrigger.h"
@@ -30,6 +32,7 @@ void RegisterLevels(Registry& registry) {
     registry.Add<LevelObstacle, BossFightTrigger, BossFightPopup, BossDieAnimation>();
     registry.Add<LevelStage, ChangeActiveStage, EntitiesStageModifier, PlayerStageModifier, StageNames>();
     registry.Add<LevelOrderPresetConfig, LoopLevelOrdersGenerator>();
+    registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
 }
 
 }  // namespace minnow

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "flow/spawning/FishFabric.h"
 #include "flow/spawning/SimpleSpawnPlace.h"
 #include "gameplay/enemies/CharacterCollection.h"

@@ -1,6 +1,6 @@
 #include "flow/spawning/SimpleSpawnPlace.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/scene/Random.h"
 #include "gameplay/enemies/CharacterView.h"

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/scene/Random.h"
 #include "gameplay/enemies/CharacterView.h"

@@ -1,6 +1,6 @@
 #include "flow/spawning/TutorialFishSpawner.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/base/Log.h"
 #include "flow/spawning/FishFabric.h"
 #include "flow/spawning/SpawnPlace.h"

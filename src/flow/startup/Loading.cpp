@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/Tween.h"
 #include "flow/levels/progress/LevelConfig.h"
-#include "flow/tutorial/LevelTutorial.h"
+#include "flow/levels/progress/LevelManager.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace minnow {
@@ -35,7 +35,7 @@ void Loading::OnCreate() {
 void Loading::Load() {
     LogInfo("Load");
     const Ref<SceneConfig> target =
-        LevelTutorial::completed().value() ? _menuScene : _tutorialLevel->sceneConfig;
+        LevelManager::tutorialCompleted().value() ? _menuScene : _tutorialLevel->sceneConfig;
     DelayedCall(this, kTitleSeconds,
                 [target] { SceneLoadManager::instance()->ChangeScene(target->sceneName); });
 }

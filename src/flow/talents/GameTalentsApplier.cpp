@@ -2,7 +2,7 @@
 
 #include "engine/scene/Object.h"
 #include "flow/talents/TalentsManager.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 

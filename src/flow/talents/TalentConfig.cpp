@@ -2,8 +2,8 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/images/Sprite.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 #include "gameplay/upgrades/UpgradeConfig.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 

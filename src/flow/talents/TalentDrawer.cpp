@@ -1,6 +1,6 @@
 #include "flow/talents/TalentDrawer.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
 #include "flow/talents/cards/TalentCardView.h"

@@ -1,7 +1,7 @@
 #include "flow/talents/TalentModel.h"
 
 #include "core/saves/SavePaths.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 

@@ -2,8 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/tween/Sequence.h"
-#include "flow/tutorial/FishTutorialPopup.h"
-#include "flow/tutorial/FishTutorialPopupTrigger.h"
+#include "flow/levels/fishes/FishTutorialPopup.h"
+#include "flow/levels/fishes/FishTutorialPopupTrigger.h"
 #include "gameplay/enemies/CharacterConfig.h"
 #include "services/popups/PopupStorage.h"
 #include "services/views/EventCameraView.h"

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "core/modules/Modules.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/scene/Random.h"
-#include "engine/scene/RunScoped.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/gates/BossFightTrigger.h"
 #include "flow/levels/gates/LevelObstacle.h"
+#include "flow/levels/progress/LevelManager.h"
 #include "flow/tutorial/SendCheckpoint.h"
 #include "flow/tutorial/TutorialMask.h"
 #include "gameplay/combat/HealthModule.h"
@@ -62,19 +62,6 @@ void LevelTutorial::Describe(Fields<LevelTutorial>& fields) {
     fields.InjectMethod(&LevelTutorial::Construct);
 }
 
-TheSaveProperty<bool>& LevelTutorial::completed() {
-    struct Saved {
-        TheSaveProperty<bool> flag{"LevelTutorial_Completed", SavePaths::gameDefaultFile, false};
-    };
-    return RunScoped<Saved>().flag;
-}
-
-void LevelTutorial::MarkCompleted() {
-    if (!completed().value()) {
-        completed().setValue(true);
-    }
-}
-
 void LevelTutorial::Construct() {
     SendCheckpoint("Tutorial_Start");
 }
@@ -85,7 +72,7 @@ void LevelTutorial::OnCreate() {
     for (const Ref<CharacterView>& fish : _firstStepGroup) {
         fish->object().SetActive(false);
     }
-    _levelCondition->onComplete.Once(this, [] { MarkCompleted(); });
+    _levelCondition->onComplete.Once(this, [] { LevelManager::MarkTutorialCompleted(); });
 }
 
 void LevelTutorial::OnFirstFrame() {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/saves/TheSaveProperty.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Object.h"
 
@@ -30,11 +29,6 @@ class TutorialMask;
 class LevelTutorial final : public Component {
 public:
     static void Describe(Fields<LevelTutorial>& fields);
-
-    /// Whether any level has ever ended, won or lost. Until then the game starts in the tutorial.
-    static TheSaveProperty<bool>& completed();
-    /// Sets `completed`, without writing the file again when it is set already.
-    static void MarkCompleted();
 
 private:
     void Construct();

@@ -2,8 +2,6 @@
 
 #include "engine/content/Registry.h"
 #include "flow/tutorial/BossTutorial.h"
-#include "flow/tutorial/FishTutorialPopup.h"
-#include "flow/tutorial/FishTutorialPopupTrigger.h"
 #include "flow/tutorial/HiddenUnderPopups.h"
 #include "flow/tutorial/HiddenWhilePaused.h"
 #include "flow/tutorial/LevelTutorial.h"
@@ -13,7 +11,6 @@ namespace minnow {
 
 void RegisterTutorial(Registry& registry) {
     registry.Add<TutorialMask, GuideMask, TutorialCatchMask, TutorialDangerMask, TutorialOrderMask>();
-    registry.Add<FishTutorialPopup, FishTutorialPopupTrigger, TutorialFishInfoButton>();
     registry.Add<LevelTutorial, BossTutorial, HiddenWhilePaused, HiddenUnderPopups>();
 }
 

@@ -21,7 +21,11 @@ public:
     /// The character's root.
     virtual Transform& source() const = 0;
     virtual int level() const { return 1; }
+    /// A boss is swallowed whole, with no pull into the mouth.
+    virtual bool isBoss() const { return false; }
     bool isDead() const;
+    /// Holds whatever moves the character, until `sender` lets go. A character that cannot move ignores it.
+    virtual void HoldStill(Sender /*sender*/) {}
 
     /// Tells the attacker that has taken aim at this character.
     virtual TheSignal<Ref<BaseCombatCharacter>>& onSetAsTarget() = 0;

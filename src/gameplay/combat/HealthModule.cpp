@@ -1,6 +1,6 @@
 #include "gameplay/combat/HealthModule.h"
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 

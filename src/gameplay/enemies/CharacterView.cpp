@@ -23,6 +23,14 @@ void CharacterView::Describe(Fields<CharacterView>& fields) {
                  "expected _combatTeam: Enemy, or summons would not bite it");
 }
 
+bool CharacterView::isBoss() const {
+    return _config->isBoss;
+}
+
+void CharacterView::HoldStill(Sender sender) {
+    _movementModule->blocker().Add(sender);
+}
+
 void CharacterView::Initialize() {
     modules().GetModule<FishNavigator>()->Add(*this);
     // The pause manager's own scan misses pooled fishes, which could then be bitten under a popup.

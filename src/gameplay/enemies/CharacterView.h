@@ -35,6 +35,8 @@ public:
     /// The centre of its wandering.
     Vector3 spawnPoint() const { return _spawnPoint; }
     void setSpawnPoint(Vector3 point) { _spawnPoint = point; }
+    bool isBoss() const override;
+    void HoldStill(Sender sender) override;
     bool isAlive() const { return _isAlive; }
     void setIsAlive(bool isAlive) { _isAlive = isAlive; }
 

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/FishComponent.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/scene/Object.h"
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/EntitiesWorldBuffs.h"

@@ -3,8 +3,8 @@
 #include "engine/content/Registry.h"
 #include "gameplay/enemies/CharacterCollection.h"
 #include "gameplay/enemies/CharacterConfig.h"
-#include "gameplay/enemies/CharacterDieEffect.h"
 #include "gameplay/enemies/CharacterLevelLabel.h"
+#include "gameplay/enemies/CharacterObstacle.h"
 #include "gameplay/enemies/CharacterOutline.h"
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/EntitiesWorldBuffs.h"
@@ -20,6 +20,7 @@
 #include "gameplay/enemies/death/CharacterDeathReporter.h"
 #include "gameplay/enemies/death/CharacterDieParticle.h"
 #include "gameplay/enemies/death/CharacterDieViewHider.h"
+#include "gameplay/enemies/movement/AStarMovementAnimator.h"
 #include "gameplay/enemies/movement/AgentMovementModule.h"
 #include "gameplay/enemies/movement/CharacterAutoMovement.h"
 #include "gameplay/enemies/navigation/JumpPoint.h"
@@ -31,8 +32,8 @@ void RegisterEnemies(Registry& registry) {
     registry
         .Add<CharacterView, CharacterConfig, CharacterCollection, CharacterOutline, CharacterOutlineConfig>();
     registry.Add<CharacterLevelLabel, LevelCombatCharacterHealth, FishGrowth, EntitiesWorldBuffs>();
-    registry.Add<CharacterDieEffect, CharacterDieParticle, CharacterDieViewHider, CharacterDeathReporter>();
-    registry.Add<AgentMovementModule, CharacterAutoMovement>();
+    registry.Add<CharacterObstacle, CharacterDieParticle, CharacterDieViewHider, CharacterDeathReporter>();
+    registry.Add<AgentMovementModule, CharacterAutoMovement, AStarMovementAnimator>();
     registry.Add<FishNavigator, PlayerFishNavigationArrow, JumpPoint>();
     registry.Add<CharacterScareMovement, CharacterAggressiveMovement, SpeedBoostToDamagePlayer>();
     registry.Add<DamagePlayerModule, AngryView>();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/DataObject.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 #include "gameplay/pickups/BoosterGraphics.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 

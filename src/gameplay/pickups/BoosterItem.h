@@ -4,8 +4,8 @@
 
 #include "core/pools/IPool.h"
 #include "core/signals/TheSignal.h"
+#include "gameplay/executors/IUpgradeExecutor.h"
 #include "gameplay/pickups/BoosterGraphics.h"
-#include "gameplay/upgrades/executors/IUpgradeExecutor.h"
 
 namespace minnow {
 

@@ -1,6 +1,6 @@
 #include "gameplay/pickups/BoosterSpawner.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/scene/Random.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/movement/BFSNodeFinder.h"

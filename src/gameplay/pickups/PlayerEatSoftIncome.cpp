@@ -1,11 +1,11 @@
 #include "gameplay/pickups/PlayerEatSoftIncome.h"
 
 #include "engine/scene/Random.h"
+#include "gameplay/executors/DelegateExecutor.h"
 #include "gameplay/pickups/BoosterSpawner.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
-#include "gameplay/upgrades/executors/DelegateExecutor.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 
 namespace minnow {
 

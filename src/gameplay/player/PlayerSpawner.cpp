@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "gameplay/player/PlayerView.h"
 
 namespace minnow {

@@ -23,7 +23,7 @@
 #include "gameplay/player/effects/PlayerCueSounds.h"
 #include "gameplay/player/effects/PlayerDamageForce.h"
 #include "gameplay/player/effects/PlayerFxConfig.h"
-#include "gameplay/player/effects/PlayerPerkApplyFx.h"
+#include "gameplay/player/effects/PlayerTakeDamageOverlay.h"
 #include "gameplay/player/growth/LevelSettings.h"
 #include "gameplay/player/growth/LevelUpFx.h"
 #include "gameplay/player/growth/LevelUpSound.h"
@@ -49,14 +49,12 @@
 #include "gameplay/player/size/PlayerLevelScaleSizeModule.h"
 #include "gameplay/player/size/PlayerLevelSizeModuleProvider.h"
 #include "gameplay/player/size/TrainWidthAdapter.h"
-#include "gameplay/player/summons/RegisterSummons.h"
 
 namespace minnow {
 
 void RegisterPlayer(Registry& registry) {
     RegisterLocomotion(registry);
     RegisterPlayerAttacks(registry);
-    RegisterSummons(registry);
 
     registry.Add<PlayerView, PlayerTarget, ViewModelsContainer, PlayerStatsConfig>();
     registry.Add<PlayerSpawner, PlayerSpawnPoint>();
@@ -79,7 +77,7 @@ void RegisterPlayer(Registry& registry) {
 
     registry.Add<DamageSound, HealSound, ReviveParticle, ReviveSound, LowHpPuncher, LowHpSound,
                  PlayerCueSounds>();
-    registry.Add<PerkFlyInAnimation, PlayerPerkApplyFx, PlayerDamageForce, PlayerFxConfig>();
+    registry.Add<PlayerDamageForce, PlayerFxConfig, PlayerTakeDamageOverlay>();
 }
 
 }  // namespace minnow

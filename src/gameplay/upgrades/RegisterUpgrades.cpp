@@ -1,6 +1,7 @@
 #include "gameplay/upgrades/RegisterUpgrades.h"
 
 #include "engine/content/Registry.h"
+#include "gameplay/upgrades/PlayerPerkApplyFx.h"
 #include "gameplay/upgrades/RewardSelector.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 #include "gameplay/upgrades/SelectUpgradesManager.h"
@@ -23,6 +24,7 @@ void RegisterUpgrades(Registry& registry) {
     registry.Add<SelectUpgradePopUp, ReRollButton, RollButton, UpgradeSpinSfx>();
     registry.Add<SelectableUpgradeView, SelectableUpgradeViewRotator, SelectableUpgradeViewRarityValidator>();
     registry.Add<UpgradeRollView2D, UpgradeRollPointView>();
+    registry.Add<PerkFlyInAnimation, PlayerPerkApplyFx>();
 }
 
 }  // namespace minnow

@@ -1,6 +1,6 @@
 #include "gameplay/upgrades/RewardSelector.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/upgrades/SelectableUpgradeManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/configs/GroupDataConfig.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 #include "gameplay/upgrades/UpgradeConfig.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 

@@ -1,7 +1,5 @@
 #include "platform/gl/DecalBatch.h"
 
-#include <cstddef>
-
 #include <GLES3/gl3.h>
 
 #include "platform/gl/VertexBuffers.h"
@@ -13,12 +11,13 @@ DecalBatch::DecalBatch() {
     glBindVertexArray(_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    DeclareAttribute(0, 3, offsetof(Vertex, position), sizeof(Vertex));
-    DeclareAttribute(1, 2, offsetof(Vertex, uv), sizeof(Vertex));
-    DeclareAttribute(2, 4, offsetof(Vertex, color), sizeof(Vertex));
-    DeclareAttribute(3, 4, offsetof(Vertex, shape), sizeof(Vertex));
-    DeclareAttribute(4, 4, offsetof(Vertex, innerColor), sizeof(Vertex));
-    DeclareAttribute(5, 3, offsetof(Vertex, dashes), sizeof(Vertex));
+    VertexLayout<Vertex>()
+        .Add(&Vertex::position)
+        .Add(&Vertex::uv)
+        .Add(&Vertex::color)
+        .Add(&Vertex::shape)
+        .Add(&Vertex::innerColor)
+        .Add(&Vertex::dashes);
 }
 
 DecalBatch::~DecalBatch() {

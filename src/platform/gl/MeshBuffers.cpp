@@ -32,13 +32,14 @@ MeshBuffers::MeshBuffers(const Mesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
     glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(vertices)), vertices.data(), GL_STATIC_DRAW);
 
-    DeclareAttribute(0, 3, offsetof(MeshVertex, position), sizeof(MeshVertex));
-    DeclareAttribute(1, 3, offsetof(MeshVertex, normal), sizeof(MeshVertex));
-    DeclareAttribute(2, 3, offsetof(MeshVertex, color), sizeof(MeshVertex));
-    DeclareAttribute(3, 3, offsetof(MeshVertex, mark), sizeof(MeshVertex));
-    DeclareAttribute(4, 4, offsetof(MeshVertex, paint), sizeof(MeshVertex));
-    DeclareAttribute(5, 3, offsetof(MeshVertex, shutPosition), sizeof(MeshVertex));
-    DeclareAttribute(6, 2, offsetof(MeshVertex, outline), sizeof(MeshVertex));
+    VertexLayout<MeshVertex>()
+        .Add(&MeshVertex::position)
+        .Add(&MeshVertex::normal)
+        .Add(&MeshVertex::color)
+        .Add(&MeshVertex::mark)
+        .Add(&MeshVertex::paint)
+        .Add(&MeshVertex::shutPosition)
+        .Add(&MeshVertex::outline, 2);  // and the sway after it
 }
 
 MeshBuffers::~MeshBuffers() {

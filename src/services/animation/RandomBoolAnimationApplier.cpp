@@ -1,6 +1,6 @@
 #include "services/animation/RandomBoolAnimationApplier.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 
 namespace minnow {
 

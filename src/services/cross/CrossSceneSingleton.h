@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Engine.h"
+#include "core/lifetime/RunInstance.h"
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
 #include "engine/scene/Object.h"
@@ -12,24 +13,22 @@ namespace minnow {
 template <class TSingleton>
 class CrossSceneSingleton : public Component {
 public:
-    static Ref<TSingleton> instance() { return _instance; }
+    static Ref<TSingleton> instance() { return RunInstance<TSingleton>(); }
 
 protected:
     virtual TSingleton& instanceGetter() = 0;
 
     void OnCreate() override {
-        if (!_instance) {
-            _instance = instanceGetter();
+        Ref<TSingleton>& current = RunInstance<TSingleton>();
+        if (!current) {
+            current = instanceGetter();
             KeepAcrossScenes(object());
-        } else if (_instance != &instanceGetter()) {
-            LogInfo("{}", TypeName(typeid(*_instance.get())));
+        } else if (current != &instanceGetter()) {
+            LogInfo("{}", TypeName(typeid(*current.get())));
             Destroy(object());
         }
         LogError("{}: Initialize Singleton", location());
     }
-
-private:
-    static inline Ref<TSingleton> _instance;
 };
 
 }  // namespace minnow

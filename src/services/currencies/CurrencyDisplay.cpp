@@ -1,6 +1,6 @@
 #include "services/currencies/CurrencyDisplay.h"
 
-#include "core/extensions/TextFormatter.h"
+#include "core/text/TextFormatter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"

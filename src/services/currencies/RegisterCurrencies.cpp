@@ -3,6 +3,7 @@
 #include "engine/content/Registry.h"
 #include "services/currencies/CurrenciesSettings.h"
 #include "services/currencies/CurrencyDisplay.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 #include "services/currencies/CurrencyInstaller.h"
 #include "services/currencies/energy/EnergyButton.h"
 #include "services/currencies/energy/EnergyCurrencyTimer.h"
@@ -15,6 +16,10 @@ void RegisterCurrencies(Registry& registry) {
                  EnergyCurrencyInstaller, XpCurrencyInstaller>();
     registry.Add<SoftCurrencyDisplay, HardCurrencyDisplay, TicketCurrencyDisplay, EnergyCurrencyDisplay,
                  XpCurrencyDisplay>();
+    registry.Add<SoftCurrencyViewPool, HardCurrencyViewPool, TicketCurrencyViewPool, EnergyCurrencyViewPool,
+                 XpCurrencyViewPool>();
+    registry.Add<SoftCurrencyFlyInAnimation, HardCurrencyFlyInAnimation, TicketCurrencyFlyInAnimation,
+                 EnergyCurrencyFlyInAnimation, XpCurrencyFlyInAnimation>();
 }
 
 }  // namespace minnow

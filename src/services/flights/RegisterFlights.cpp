@@ -1,16 +1,13 @@
 #include "services/flights/RegisterFlights.h"
 
 #include "engine/content/Registry.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
+#include "services/flights/CanvasAnimateItemPool.h"
+#include "services/flights/FlyInSpawnConfig.h"
 
 namespace minnow {
 
 void RegisterFlights(Registry& registry) {
     registry.Add<CanvasAnimateItem, CanvasAnimateItemPool, FlyInSpawnConfig>();
-    registry.Add<SoftCurrencyViewPool, HardCurrencyViewPool, TicketCurrencyViewPool, EnergyCurrencyViewPool,
-                 XpCurrencyViewPool>();
-    registry.Add<SoftCurrencyFlyInAnimation, HardCurrencyFlyInAnimation, TicketCurrencyFlyInAnimation,
-                 EnergyCurrencyFlyInAnimation, XpCurrencyFlyInAnimation>();
 }
 
 }  // namespace minnow

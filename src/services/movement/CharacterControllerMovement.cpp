@@ -1,6 +1,6 @@
 #include "services/movement/CharacterControllerMovement.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/Time.h"
 #include "services/movement/SteeringDirection.h"

@@ -11,6 +11,7 @@ public:
     static void Describe(Fields<InputHandler>& fields);
 
     bool IsEnabled() const final { return !_blockers.isBlocked(); }
+    bool isMoving() const final { return _isMoving; }
     /// Does not tell `OnStopMove`: a stick that is still held afterwards just carries on.
     void DisableHandle(Sender sender) final;
     void EnableHandle(Sender sender) final;

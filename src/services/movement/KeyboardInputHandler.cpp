@@ -4,8 +4,13 @@
 
 namespace minnow {
 
+Vector2 KeyboardInputHandler::Axes() {
+    return {Input::GetAxis(InputAxis::Horizontal), Input::GetAxis(InputAxis::Vertical)};
+}
+
 Vector3 KeyboardInputHandler::GetInput() const {
-    return FromAxes(Input::GetAxis(InputAxis::Horizontal), Input::GetAxis(InputAxis::Vertical));
+    const Vector2 axes = Axes();
+    return FromAxes(axes.x, axes.y);
 }
 
 }  // namespace minnow

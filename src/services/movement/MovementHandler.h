@@ -42,6 +42,8 @@ protected:
 class MovementHandler : public Component, public IMovementHandler, public IMovementEvents {
 public:
     virtual bool IsEnabled() const = 0;
+    /// Between `OnStartMove` and `OnStopMove`.
+    virtual bool isMoving() const = 0;
     /// (x, 0, z), with z up the screen.
     virtual Vector3 GetInput() const = 0;
     Camera& cam();

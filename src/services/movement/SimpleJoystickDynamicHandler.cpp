@@ -9,7 +9,9 @@ void SimpleJoystickDynamicHandler::Describe(Fields<SimpleJoystickDynamicHandler>
 }
 
 Vector3 SimpleJoystickDynamicHandler::GetInput() const {
-    return ClampLength(FromAxes(_dynamicJoystick->horizontal(), _dynamicJoystick->vertical()), 1);
+    const Vector2 tilt =
+        _dynamicJoystick->isHeld() ? _dynamicJoystick->direction() : KeyboardInputHandler::Axes();
+    return ClampLength(FromAxes(tilt.x, tilt.y), 1);
 }
 
 }  // namespace minnow

@@ -2,11 +2,12 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Joystick.h"
-#include "services/movement/InputHandler.h"
+#include "services/movement/KeyboardInputHandler.h"
 
 namespace minnow {
 
-/// Steering by the on-screen stick, whose area lets touches through while steering is off.
+/// Steering by the on-screen stick, whose area lets touches through while steering is off. While no finger
+/// holds the stick, the keys steer, so that the same scene plays on a desktop.
 class SimpleJoystickDynamicHandler final : public InputHandler {
 public:
     static void Describe(Fields<SimpleJoystickDynamicHandler>& fields);

@@ -6,6 +6,7 @@
 #include "services/views/EventCameraView.h"
 #include "services/views/ParticleView.h"
 #include "services/views/RotateView.h"
+#include "services/views/RotationFreezer.h"
 #include "services/views/SequenceViewPresenter.h"
 #include "services/views/ViewDelay.h"
 #include "services/views/ZoomView.h"
@@ -20,6 +21,7 @@ namespace minnow {
 void RegisterViews(Registry& registry) {
     registry.Add<SequenceViewPresenter, ViewDelay, ViewPresenter>();
     registry.Add<AlphaView, ColliderView, EventCameraView, ParticleView, RotateView, ZoomView>();
+    registry.Add<RotationFreezer>();
     registry.Add<DiscGradientView, DiscSpacingView, DiscThicknessView, LineSpacingView, LineThicknessView,
                  QuadDeformView, ShapeColorView>();
 }

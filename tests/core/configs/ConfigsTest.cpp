@@ -1,7 +1,7 @@
+#include "core/collections/STuple.h"
+#include "core/collections/SerializableDictionary.h"
 #include "core/configs/GroupDataConfig.h"
 #include "core/configs/Settings.h"
-#include "core/extensions/STuple.h"
-#include "core/extensions/SerializableDictionary.h"
 #include "support/TestWorld.h"
 
 namespace minnow {

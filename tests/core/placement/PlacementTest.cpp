@@ -1,5 +1,5 @@
 #include "core/RegisterCore.h"
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "core/placement/MoveHelper.h"
 #include "core/placement/RowCreatorHelper.h"
 #include "core/placement/SimpleRotator.h"

@@ -141,7 +141,7 @@ TEST_F(TouchesTest, AButtonMayDestroyItselfInItsClick) {
     EXPECT_EQ(NameAt(center), "Stick");
 }
 
-TEST_F(TouchesTest, TheStickFloatsAfterOneFingerAndFallsBackToTheKeys) {
+TEST_F(TouchesTest, TheStickFloatsAfterOneFingerAndKnowsNothingOfTheKeys) {
     world.host.Send(KeyEvent{Key::Up, true});
     Touch(Began, water);
     Touch(Moved, water + Vector2(25, 0));
@@ -157,7 +157,7 @@ TEST_F(TouchesTest, TheStickFloatsAfterOneFingerAndFallsBackToTheKeys) {
 
     Touch(Ended, water);
     world.Advance(1);
-    EXPECT_EQ(stick().direction(), Vector2(0, 1));
+    EXPECT_EQ(stick().direction(), Vector2(0, 0));
 }
 
 TEST_F(TouchesTest, TheStickIsDrawnClearOfTheBarsYetSteersFromTheFinger) {

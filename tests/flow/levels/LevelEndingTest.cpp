@@ -4,8 +4,8 @@
 #include "engine/ui/Text.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/ending/RestartLevelButton.h"
+#include "flow/levels/progress/LevelManager.h"
 #include "flow/levels/progress/PlayTimeRecorder.h"
-#include "flow/tutorial/LevelTutorial.h"
 #include "support/Finger.h"
 #include "support/TestGame.h"
 
@@ -23,7 +23,7 @@ TEST(Victory, IsSavedAndPaidAtOnceAndShownAsThePopupOpens) {
     TestGame game{"lagoon"};
     game.KillTargets();
     EXPECT_EQ(game.levels().GetLevelIndex(), 1);
-    EXPECT_TRUE(LevelTutorial::completed().value());
+    EXPECT_TRUE(LevelManager::tutorialCompleted().value());
     EXPECT_EQ(game.coins(), 1000);
 
     ASSERT_TRUE(game.AdvanceUntil([&] { return IsOpen(game, "Victory"); }));

@@ -1,7 +1,8 @@
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/camera/Camera.h"
 #include "engine/navigation/Agent.h"
 #include "engine/ui/Text.h"
+#include "flow/levels/progress/LevelManager.h"
 #include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/Newcomer.h"
 #include "gameplay/combat/HealthModule.h"
@@ -41,7 +42,7 @@ TEST(LevelTutorial, ANewcomerGoesThroughEveryStepAndWins) {
         ASSERT_TRUE(PlayUntilActive(game, "Cast/Chomper"));
         EXPECT_EQ(offers, 1);
         EXPECT_FALSE(game.Get("Hud/Safe/MoveHint").activeSelf());
-        EXPECT_FALSE(game.First<LevelObstacle>().isOpening() || LevelTutorial::completed().value());
+        EXPECT_FALSE(game.First<LevelObstacle>().isOpening() || LevelManager::tutorialCompleted().value());
 
         ASSERT_TRUE(game.PlayUntil([&] { return game.First<LevelCondition>().completed(); }));
         EXPECT_THAT(
@@ -49,7 +50,7 @@ TEST(LevelTutorial, ANewcomerGoesThroughEveryStepAndWins) {
             testing::ElementsAre("Tutorial_Start", "FirstTutorialFish_Start", "FirstTutorialFish_Complete",
                                  "SecondTutorialFish_Start", "SecondTutorialFish_Complete",
                                  "BossTutorial_Start", "BossTutorial_Complete"));
-        EXPECT_TRUE(LevelTutorial::completed().value());
+        EXPECT_TRUE(LevelManager::tutorialCompleted().value());
         EXPECT_TRUE(game.levels().completedLevels().value().empty());
     }
 }

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "core/modules/SceneModulesContainer.h"
 #include "engine/scene/Time.h"
 #include "gameplay/enemies/CharacterConfig.h"

@@ -1,4 +1,4 @@
-#include "core/extensions/TextFormatter.h"
+#include "core/text/TextFormatter.h"
 #include "engine/graphics/shapes/Disc.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/Text.h"

@@ -3,7 +3,7 @@
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/player/locomotion/WalkerRotateModel.h"
 #include "services/RegisterServices.h"
-#include "services/upgrades/UpgradesController.h"
+#include "services/levelled/UpgradesController.h"
 #include "support/ScriptedStick.h"
 #include "support/TestWorld.h"
 
@@ -86,7 +86,7 @@ TEST_F(LocomotionTest, APermanentUpgradeAddsItsPresentValueOnce) {
     world.AddAsset("data/fins",
                    "{class: Upgrade, id: fins, maxLevel: 3, valueConfig: "
                    "{formula: Plus, start: 1, step: 2}}");
-    Load("MovementSpeedUpgradeModifier: {_controllerMovement: ., _upgrade: data/fins}",
+    Load("MovementSpeedUpgradeModifier: {_movement: ., _upgrade: data/fins}",
          "Upgrades: {components: {UpgradesController: {_collection: {class: UpgradesCollection, _upgrades: "
          "[data/fins]}}}}");
     const ModifiedValue<float>& speed = movement().speed();

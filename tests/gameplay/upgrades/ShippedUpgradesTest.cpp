@@ -10,7 +10,7 @@
 #include "gameplay/player/bite/PlayerEatSensor.h"
 #include "gameplay/player/charge/AttackChargeArea.h"
 #include "gameplay/player/health/LifeStealModule.h"
-#include "gameplay/player/summons/Summon.h"
+#include "gameplay/summons/Summon.h"
 #include "gameplay/upgrades/SelectUpgradeSettings.h"
 #include "gameplay/upgrades/SelectableUpgradeManager.h"
 #include "services/currencies/CurrencyDisplay.h"

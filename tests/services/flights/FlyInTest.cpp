@@ -2,8 +2,8 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 #include "services/currencies/CurrencyWorld.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
 
 namespace minnow {
 namespace {

@@ -4,6 +4,7 @@
 #include "services/RegisterServices.h"
 #include "services/movement/BFSNodeFinder.h"
 #include "services/movement/CharacterControllerMovement.h"
+#include "services/movement/SimpleJoystickDynamicHandler.h"
 #include "support/ScriptedStick.h"
 #include "support/TestWorld.h"
 
@@ -70,6 +71,35 @@ TEST_F(SteeringTest, TheKeyboardCanBeInvertedAndSwapped) {
     world.host.Send(KeyEvent{Key::Right, true});
     world.Advance(1);
     EXPECT_EQ(keys.GetInput(), Vector3(0, 0, -1));
+}
+
+TEST_F(SteeringTest, TheKeysSteerWhileNoFingerHoldsTheStick) {
+    world.LoadScene(R"(
+Eye: {components: {Camera: {}}}
+UI:
+  components: {Canvas: {}, RectTransform: {}}
+  children:
+    Stick:
+      extends: templates/ui/joystick
+      components: {SimpleJoystickDynamicHandler: {_sensitivity: 0.1, _dynamicJoystick: ., _raycastTargetImage: .}}
+)");
+    auto& handler = world.Get<SimpleJoystickDynamicHandler>("UI/Stick");
+    world.host.Send(KeyEvent{Key::Up, true});
+    world.Advance(1);
+    EXPECT_EQ(handler.GetInput(), Vector3(0, 0, 1));
+    EXPECT_TRUE(handler.isMoving());
+
+    world.host.Send(TouchEvent{TouchEvent::Phase::Began, 0, {100, 100}});
+    world.Step();
+    world.host.Send(TouchEvent{TouchEvent::Phase::Moved, 0, {125, 100}});
+    world.Step();
+    EXPECT_LT(glm::distance(handler.GetInput(), Vector3(0.5f, 0, 0)), 1e-3f) << "the finger wins";
+
+    world.host.Send(TouchEvent{TouchEvent::Phase::Ended, 0, {125, 100}});
+    world.host.Send(KeyEvent{Key::Up, false});
+    world.Advance(1);
+    EXPECT_EQ(handler.GetInput(), Vector3(0, 0, 0));
+    EXPECT_FALSE(handler.isMoving());
 }
 
 TEST_F(SteeringTest, ACharacterWalksAwayFromTheCameraUntilDisabledAndAPushFades) {

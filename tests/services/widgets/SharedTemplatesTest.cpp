@@ -2,7 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "services/RegisterServices.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 #include "services/popups/BasePopup.h"
 #include "support/Finger.h"
 #include "support/RecordingSoundDevice.h"

@@ -4,7 +4,6 @@
 
 #include "engine/base/Log.h"
 #include "flow/levels/progress/LevelManager.h"
-#include "flow/tutorial/LevelTutorial.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/enemies/CharacterView.h"
 
@@ -35,7 +34,7 @@ void LevelCondition::Complete() {
     }
     LogInfo("[Level Completed]");
     onComplete.Dispatch();
-    LevelTutorial::MarkCompleted();
+    LevelManager::MarkTutorialCompleted();
     LevelManager::instance()->Complete();
 }
 

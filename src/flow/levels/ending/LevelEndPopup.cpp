@@ -3,7 +3,6 @@
 #include "core/modules/Modules.h"
 #include "flow/levels/ending/LevelRewardCalculator.h"
 #include "flow/levels/progress/LevelManager.h"
-#include "flow/tutorial/LevelTutorial.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/player/PlayerView.h"
 #include "services/analytics/IAnalytics.h"
@@ -26,7 +25,7 @@ void LevelEndPopup::OnEnable() {
 }
 
 void LevelEndPopup::OnPlayerDie() {
-    LevelTutorial::MarkCompleted();
+    LevelManager::MarkTutorialCompleted();
     analytics().SendDesignEvent(LevelManager::instance()->GetCurrentLevelId() + "_PlayerDie");
     _diePanel->SetActive(true);
     ShowPopup();

@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "gameplay/combat/HealthModule.h"
-#include "gameplay/enemies/CharacterDieEffect.h"
+#include "gameplay/combat/effects/CharacterDieEffect.h"
 #include "gameplay/enemies/CharacterView.h"
 
 namespace minnow {

@@ -5,7 +5,7 @@
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
-#include "flow/tutorial/FishTutorialPopupTrigger.h"
+#include "flow/levels/fishes/FishTutorialPopupTrigger.h"
 #include "gameplay/enemies/CharacterConfig.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"

@@ -1,6 +1,6 @@
 #include "flow/levels/orders/LoopLevelOrdersGenerator.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "engine/base/Log.h"
 
 namespace minnow {

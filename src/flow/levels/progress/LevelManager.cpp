@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/RunScoped.h"
 
 namespace minnow {
 namespace {
@@ -24,17 +25,30 @@ LevelSave& LevelSave::SetLoop(int loopCompleteCount) {
     return *this;
 }
 
+TheSaveProperty<bool>& LevelManager::tutorialCompleted() {
+    struct Saved {
+        TheSaveProperty<bool> flag{"LevelTutorial_Completed", SavePaths::gameDefaultFile, false};
+    };
+    return RunScoped<Saved>().flag;
+}
+
+void LevelManager::MarkTutorialCompleted() {
+    if (!tutorialCompleted().value()) {
+        tutorialCompleted().setValue(true);
+    }
+}
+
 void LevelManager::Describe(Fields<LevelManager>& fields) {
     fields.Data("_levels", &LevelManager::_levels);
     fields.Data("_loopLevels", &LevelManager::_loopLevels).NotEmpty();
 }
 
 void LevelManager::OnCreate() {
-    if (_instance) {
+    if (instance()) {
         Destroy(object());
         return;
     }
-    _instance = this;
+    RunInstance<LevelManager>() = this;
     KeepAcrossScenes(object());
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/lifetime/RunInstance.h"
 #include "core/saves/TheSaveProperty.h"
 #include "engine/scene/Object.h"
 #include "engine/storage/SavedCount.h"
@@ -41,7 +42,11 @@ public:
     using Progress = TheSaveProperty<std::vector<LevelSave>>;
 
     static void Describe(Fields<LevelManager>& fields);
-    static Ref<LevelManager> instance() { return _instance; }
+    static Ref<LevelManager> instance() { return RunInstance<LevelManager>(); }
+    /// Whether any level has ever ended, won or lost. Until then the game starts in the tutorial.
+    static TheSaveProperty<bool>& tutorialCompleted();
+    /// Sets `tutorialCompleted`, without writing the file again when it is set already.
+    static void MarkTutorialCompleted();
 
     const std::vector<Ref<LevelConfig>>& mainLevelConfigs() const { return _levels; }
     const std::vector<Ref<LevelConfig>>& loopLevelConfigs() const { return _loopLevels; }
@@ -77,8 +82,6 @@ private:
     int CountLoops();
     void RecordMainWin(const LevelConfig& level);
     void RecordLoopWin(const LevelConfig& level);
-
-    static inline Ref<LevelManager> _instance;
 
     std::vector<Ref<LevelConfig>> _levels;
     std::vector<Ref<LevelConfig>> _loopLevels;

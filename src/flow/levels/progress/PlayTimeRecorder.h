@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/extensions/STuple.h"
+#include "core/collections/STuple.h"
 #include "core/saves/TheSaveProperty.h"
 #include "engine/scene/Object.h"
 

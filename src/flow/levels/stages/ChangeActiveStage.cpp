@@ -1,6 +1,6 @@
 #include "flow/levels/stages/ChangeActiveStage.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 
 namespace minnow {
 

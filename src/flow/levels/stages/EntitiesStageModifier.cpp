@@ -4,11 +4,11 @@
 
 namespace minnow {
 
-void EntitiesStageModifier::StageModifier::Describe(Fields<StageModifier>& fields) {
-    fields.Data("speedModifier", &StageModifier::speedModifier).AtLeast(0);
-    fields.Data("rangeModifier", &StageModifier::rangeModifier).AtLeast(0);
-    fields.Data("prepareModifier", &StageModifier::prepareModifier).AtLeast(0);
-    fields.Data("cooldownModifier", &StageModifier::cooldownModifier).AtLeast(0);
+void EntitiesStageRow::Describe(Fields<EntitiesStageRow>& fields) {
+    fields.Data("speedModifier", &EntitiesStageRow::speedModifier).AtLeast(0);
+    fields.Data("rangeModifier", &EntitiesStageRow::rangeModifier).AtLeast(0);
+    fields.Data("prepareModifier", &EntitiesStageRow::prepareModifier).AtLeast(0);
+    fields.Data("cooldownModifier", &EntitiesStageRow::cooldownModifier).AtLeast(0);
 }
 
 void EntitiesStageModifier::Describe(Fields<EntitiesStageModifier>& fields) {
@@ -17,8 +17,7 @@ void EntitiesStageModifier::Describe(Fields<EntitiesStageModifier>& fields) {
     fields.Bind(&EntitiesStageModifier::_worldBuffs);
 }
 
-void EntitiesStageModifier::OnApply(int row) {
-    const StageModifier& stage = _stages[row];
+void EntitiesStageModifier::OnApplyRow(const EntitiesStageRow& stage) {
     _worldBuffs->speedModifier.AddModifier(this, {stage.speedModifier, NumericAction::Multiply});
     _worldBuffs->prepareModifier.AddModifier(this, {stage.prepareModifier, NumericAction::Multiply});
     _worldBuffs->triggerRangeModifier.AddModifier(this, {stage.rangeModifier, NumericAction::Multiply});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Engine.h"
 #include "engine/scene/Object.h"
 
@@ -23,6 +25,18 @@ private:
 
     bool _needToIgroneStages = false;  // it sits out the stages before its first row
     int _ignoreStages = 0;             // the stage of its first row
+};
+
+/// A modifier whose rows content writes as `_stages`, one `Row` of factors for each stage.
+template <class Row>
+class LevelStageRows : public LevelStageModifier {
+protected:
+    std::vector<Row> _stages;
+
+private:
+    std::size_t rowsCount() const final { return _stages.size(); }
+    void OnApply(int row) final { OnApplyRow(_stages[static_cast<std::size_t>(row)]); }
+    virtual void OnApplyRow(const Row& row) = 0;
 };
 
 }  // namespace minnow

@@ -6,9 +6,9 @@
 
 namespace minnow {
 
-void PlayerStageModifier::StageModifier::Describe(Fields<StageModifier>& fields) {
-    fields.Data("dealDamageModifier", &StageModifier::dealDamageModifier).AtLeast(0);
-    fields.Data("getDamageModifier", &StageModifier::getDamageModifier).AtLeast(0);
+void PlayerStageRow::Describe(Fields<PlayerStageRow>& fields) {
+    fields.Data("dealDamageModifier", &PlayerStageRow::dealDamageModifier).AtLeast(0);
+    fields.Data("getDamageModifier", &PlayerStageRow::getDamageModifier).AtLeast(0);
 }
 
 void PlayerStageModifier::Describe(Fields<PlayerStageModifier>& fields) {
@@ -17,8 +17,7 @@ void PlayerStageModifier::Describe(Fields<PlayerStageModifier>& fields) {
     fields.Bind(&PlayerStageModifier::_playerView);
 }
 
-void PlayerStageModifier::OnApply(int row) {
-    const StageModifier& stage = _stages[row];
+void PlayerStageModifier::OnApplyRow(const PlayerStageRow& stage) {
     _playerView->damageModule().damageModifier.AddModifier(
         this, {stage.getDamageModifier, NumericAction::Multiply});
     PlayerEatModule& bite = *_playerView->modules().GetModule<PlayerEatModule>();

@@ -1,6 +1,6 @@
 #include "gameplay/combat/bars/HealthBarTextUpdater.h"
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/Text.h"
 #include "gameplay/combat/HealthModule.h"

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/attacks/StealthAttack.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/TransformTweens.h"

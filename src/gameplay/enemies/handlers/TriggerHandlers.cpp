@@ -1,6 +1,6 @@
 #include "gameplay/enemies/handlers/TriggerHandlers.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/tween/TransformTweens.h"
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/movement/AgentMovementModule.h"

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/movement/KeepFacing.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/scene/Time.h"
 
 namespace minnow {

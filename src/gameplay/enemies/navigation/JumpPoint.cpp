@@ -1,6 +1,6 @@
 #include "gameplay/enemies/navigation/JumpPoint.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"

@@ -1,6 +1,6 @@
 #include "gameplay/enemies/navigation/PlayerFishNavigationArrow.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/FishNavigator.h"
 #include "gameplay/player/PlayerView.h"

@@ -4,9 +4,9 @@
 #include "engine/camera/VirtualCamera.h"
 #include "gameplay/combat/DamageModule.h"
 #include "gameplay/combat/HealthModule.h"
+#include "gameplay/executors/DelegateExecutor.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/locomotion/ForceModule.h"
-#include "gameplay/upgrades/executors/DelegateExecutor.h"
 #include "services/effects/configs/ForceConfig.h"
 
 namespace minnow {

@@ -1,6 +1,6 @@
 #include "gameplay/pickups/placed/BoosterPresetsSpawner.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "gameplay/player/PlayerView.h"
 
 namespace minnow {

@@ -1,6 +1,6 @@
 #include "gameplay/pickups/placed/BoostersPresetPlace.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 
 namespace minnow {
 

@@ -1,7 +1,7 @@
 #include "gameplay/pickups/placed/CoinBooster.h"
 
-#include "gameplay/upgrades/executors/DelegateExecutor.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
+#include "gameplay/executors/DelegateExecutor.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 
 namespace minnow {
 

@@ -2,9 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "gameplay/combat/DamageModule.h"
-#include "gameplay/enemies/CharacterConfig.h"
-#include "gameplay/enemies/CharacterDieEffect.h"
-#include "gameplay/enemies/CharacterView.h"
+#include "gameplay/combat/effects/CharacterDieEffect.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/growth/PlayerLevelModule.h"
@@ -53,8 +51,7 @@ void PlayerHitTrigger::DealDamage() {
         if (target->damageModule().TryDamage(_player, damage) && target->isDead()) {
             _player->modules().GetModule<PlayerEatModule>()->onEat.Dispatch(target);
             // A boss's end belongs to its arena, as it does when it is bitten to death.
-            if (const auto* fish = dynamic_cast<const CharacterView*>(target.get());
-                !fish || !fish->config().isBoss) {
+            if (!target->isBoss()) {
                 _dieEffect->Cast(*target);
             }
         }

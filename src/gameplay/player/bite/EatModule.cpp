@@ -1,11 +1,10 @@
 #include "gameplay/player/bite/EatModule.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/combat/DamageModule.h"
 #include "gameplay/combat/HealthModule.h"
-#include "gameplay/enemies/CharacterConfig.h"
-#include "gameplay/enemies/CharacterView.h"
 #include "gameplay/player/bite/EatAnimation.h"
 
 namespace minnow {
@@ -80,7 +79,7 @@ bool EatModule::Eat(BaseCombatCharacter& target) {
 void EatModule::Kill(BaseCombatCharacter& target) {
     Trace(target, " kill blocker");
     blocker.Add(target);
-    if (const auto* fish = dynamic_cast<CharacterView*>(&target); fish && fish->config().isBoss) {
+    if (target.isBoss()) {
         OnEatAnimationComplete(target);
     } else {
         _eatAnimation->Apply(target, [this](BaseCombatCharacter& eaten) { OnEatAnimationComplete(eaten); });

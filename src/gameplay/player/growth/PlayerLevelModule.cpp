@@ -1,14 +1,14 @@
 #include "gameplay/player/growth/PlayerLevelModule.h"
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "core/modules/SceneModulesContainer.h"
 #include "engine/tween/Tween.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/bite/PlayerEatModule.h"
 #include "gameplay/player/growth/PlayerAttackConfig.h"
+#include "gameplay/player/growth/UpgradeOfferPopup.h"
 #include "gameplay/player/locomotion/WalkerMovement.h"
-#include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
 #include "services/popups/PopupStorage.h"
 
 namespace minnow {
@@ -24,7 +24,7 @@ const PlayerLevelsConfig& PlayerLevelModule::config() const {
 }
 
 Ref<BasePopup> PlayerLevelModule::GetUpgradesPopup() const {
-    return SceneModulesContainer::GetModuleStatic<PopupStorage>()->Get<SelectUpgradePopUp>();
+    return SceneModulesContainer::GetModuleStatic<PopupStorage>()->Get<UpgradeOfferPopup>();
 }
 
 bool PlayerLevelModule::isOfferDue() const {

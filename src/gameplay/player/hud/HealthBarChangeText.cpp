@@ -1,6 +1,6 @@
 #include "gameplay/player/hud/HealthBarChangeText.h"
 
-#include "core/extensions/NumberExtensions.h"
+#include "core/maths/NumberExtensions.h"
 #include "engine/content/Fields.h"
 #include "engine/scene/Random.h"
 #include "gameplay/combat/HealthModule.h"

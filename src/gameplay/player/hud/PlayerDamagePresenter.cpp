@@ -1,6 +1,6 @@
 #include "gameplay/player/hud/PlayerDamagePresenter.h"
 
-#include "core/extensions/TextFormatter.h"
+#include "core/text/TextFormatter.h"
 #include "engine/content/Fields.h"
 #include "engine/ui/images/Sprite.h"
 #include "gameplay/player/PlayerView.h"

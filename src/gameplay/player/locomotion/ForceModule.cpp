@@ -1,6 +1,6 @@
 #include "gameplay/player/locomotion/ForceModule.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "gameplay/player/PlayerView.h"
 #include "gameplay/player/locomotion/WalkerMovement.h"
 #include "gameplay/player/locomotion/WalkerRotateModel.h"

@@ -1,13 +1,13 @@
 #include "gameplay/player/locomotion/MovementSpeedUpgradeModifier.h"
 
 #include "engine/content/Fields.h"
-#include "gameplay/player/locomotion/SimpleWalkerController.h"
-#include "services/upgrades/UpgradesController.h"
+#include "gameplay/player/locomotion/WalkerMovement.h"
+#include "services/levelled/UpgradesController.h"
 
 namespace minnow {
 
 void MovementSpeedUpgradeModifier::Describe(Fields<MovementSpeedUpgradeModifier>& fields) {
-    fields.Data("_controllerMovement", &MovementSpeedUpgradeModifier::_controllerMovement);
+    fields.Data("_movement", &MovementSpeedUpgradeModifier::_movement);
     fields.Data("_upgrade", &MovementSpeedUpgradeModifier::_upgrade);
 }
 
@@ -19,7 +19,7 @@ void MovementSpeedUpgradeModifier::OnFirstFrame() {
 
 void MovementSpeedUpgradeModifier::Actualize() {
     const float bonus = UpgradesController::instance()->GetValue(*_upgrade);
-    _controllerMovement->speed.AddModifier(this, FloatModifier(bonus, NumericAction::Add));
+    _movement->speed().AddModifier(this, FloatModifier(bonus, NumericAction::Add));
 }
 
 }  // namespace minnow

@@ -5,7 +5,7 @@
 
 namespace minnow {
 
-class SimpleWalkerController;
+class WalkerMovement;
 class Upgrade;
 
 /// Adds the value of a permanent upgrade to the player's speed.
@@ -17,7 +17,7 @@ private:
     void OnFirstFrame() override;
     void Actualize();
 
-    Ref<SimpleWalkerController> _controllerMovement;
+    Ref<WalkerMovement> _movement;
     Ref<Upgrade> _upgrade;
 };
 

@@ -28,8 +28,6 @@ float PlayerMovementAcceleration::angularSpeedModifier() const {
 }
 
 void PlayerMovementAcceleration::SetHandler(MovementHandler& handler) {
-    handler.OnStartMove.On(this, [this] { _isMoving = true; });
-    handler.OnStopMove.On(this, [this] { _isMoving = false; });
     handler.OnMove.On(this, [this](Vector3 input) { _inputModifier = glm::length(input); });
 }
 
@@ -39,9 +37,10 @@ void PlayerMovementAcceleration::OnInject() {
 
 void PlayerMovementAcceleration::OnFrame() {
     const float seconds = Time::deltaTime();
+    const bool moving = modules().GetModule<WalkerMovement>()->isMoving();
     const float progress =
-        _accelerationDuration > 0 ? _accelerateTime / _accelerationDuration : static_cast<float>(_isMoving);
-    _accelerateTime = MoveTowards(_accelerateTime, _isMoving ? _accelerationDuration : 0, seconds);
+        _accelerationDuration > 0 ? _accelerateTime / _accelerationDuration : static_cast<float>(moving);
+    _accelerateTime = MoveTowards(_accelerateTime, moving ? _accelerationDuration : 0, seconds);
 
     const float limit = maxSpeed();
     const float target = std::min(_acceleartionCurve.Evaluate(progress) * limit, limit);

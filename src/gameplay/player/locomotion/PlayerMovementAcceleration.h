@@ -37,7 +37,6 @@ private:
     float _rotateSlowCoefficient = 1;
     Ref<InputSystem> _inputSystem;
 
-    bool _isMoving = false;
     float _speed = 0;
     float _inputModifier = 1;
     float _accelerateTime = 0;

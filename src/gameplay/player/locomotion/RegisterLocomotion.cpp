@@ -2,7 +2,6 @@
 
 #include "engine/content/Registry.h"
 #include "gameplay/player/locomotion/AnimationControl.h"
-#include "gameplay/player/locomotion/CharacterKeyboardInput.h"
 #include "gameplay/player/locomotion/ForceModule.h"
 #include "gameplay/player/locomotion/JumpModule.h"
 #include "gameplay/player/locomotion/MovementConfiguration.h"
@@ -17,8 +16,8 @@ namespace minnow {
 
 void RegisterLocomotion(Registry& registry) {
     registry.Add<MovementConfiguration, WalkerMovement, WalkerRotateModel, SimpleWalkerController,
-                 PlayerMovementAcceleration, CharacterKeyboardInput, TurnTowardControllerVelocity,
-                 AnimationControl, ForceModule, JumpModule, MovementSpeedUpgradeModifier>();
+                 PlayerMovementAcceleration, TurnTowardControllerVelocity, AnimationControl, ForceModule,
+                 JumpModule, MovementSpeedUpgradeModifier>();
 }
 
 }  // namespace minnow

@@ -18,7 +18,6 @@ void SimpleWalkerController::Describe(Fields<SimpleWalkerController>& fields) {
     fields.Data("_friction", &Self::_friction).Above(0);
     fields.Data("_brakeSpeed", &Self::_brakeSpeed).Above(0);
     fields.Data("_idleSpeedMultiplier", &Self::_idleSpeedMultiplier).AtLeast(0);
-    fields.Data("_speed", &Self::speed).Optional();
     fields.Data("_forceForwardMovement", &Self::_forceForwardMovement);
     fields.Data("_rotateModel", &Self::_rotateModel).Optional();
     fields.Check([](const Self& self) { return !self._forceForwardMovement || self._rotateModel; },

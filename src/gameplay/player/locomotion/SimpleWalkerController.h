@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/values/ModifiedValue.h"
 #include "engine/physics/kit/Controller.h"
 #include "engine/physics/kit/Mover.h"
 
@@ -15,13 +14,10 @@ public:
 
     /// x is right and y is up the screen.
     void EnterInput(Vector2 input);
-    float movementSpeed() const { return speed.Value(); }
 
     Vector3 GetVelocity() const override { return _lastVelocity; }
     Vector3 GetMovementVelocity() const override { return _lastVelocity; }
     bool IsGrounded() const override { return false; }
-
-    ModifiedValue<float> speed;  // units a second, at full tilt
 
 private:
     void OnPhysicsStep() override;

@@ -1,6 +1,6 @@
 #include "gameplay/player/locomotion/WalkerMovement.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "gameplay/player/locomotion/MovementConfiguration.h"
 #include "gameplay/player/locomotion/SimpleWalkerController.h"
 #include "gameplay/player/locomotion/WalkerRotateModel.h"
@@ -18,7 +18,7 @@ void WalkerMovement::Describe(Fields<WalkerMovement>& fields) {
 }
 
 ModifiedValue<float>& WalkerMovement::speed() {
-    return _controller->speed;
+    return _speed;
 }
 
 float WalkerMovement::actualSpeed() const {
@@ -33,7 +33,6 @@ Vector3 WalkerMovement::GetVelocity() const {
 void WalkerMovement::SetHandler(MovementHandler& handler) {
     ResetHandler();
     _handler = handler;
-    handler.OnStartMove.On(this, &WalkerMovement::OnStartMove);
     handler.OnMove.On(this, &WalkerMovement::OnMove);
     handler.OnStopMove.On(this, &WalkerMovement::OnStopMove);
 }
@@ -78,7 +77,6 @@ void WalkerMovement::OnMove(Vector3 input) {
 }
 
 void WalkerMovement::OnStopMove() {
-    _isMoving = false;
     _controller->EnterInput({0, 0});
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/kit/Mover.h"
 #include "gameplay/combat/ICharacterMovement.h"
 #include "services/movement/IHandlerUser.h"
+#include "services/movement/MovementHandler.h"
 
 namespace minnow {
 
@@ -30,7 +31,7 @@ public:
     Ref<MovementHandler> handler() const { return _handler; }
 
     /// Whether the player is steering.
-    bool isMoving() const { return _isMoving; }
+    bool isMoving() const { return _handler && _handler->isMoving(); }
     /// What the body really makes, in units a second.
     float actualSpeed() const;
     /// What the steering last asked for, on the level.
@@ -48,7 +49,6 @@ private:
     void OnInject() override;
     void OnCreate() override;
     void Freeze(bool frozen);
-    void OnStartMove() { _isMoving = true; }
     void OnMove(Vector3 input);
     void OnStopMove();
 
@@ -60,7 +60,7 @@ private:
 
     Ref<MovementHandler> _handler;
     Blocker _blocker;
-    bool _isMoving = false;
+    ModifiedValue<float> _speed;  // units a second, at full tilt
 };
 
 }  // namespace minnow

@@ -44,12 +44,8 @@ void CritChanceUpgradeExecutor::Describe(Fields<CritChanceUpgradeExecutor>& fiel
     fields.Data("_tempCritModifier", &CritChanceUpgradeExecutor::_placeholder).Required();
 }
 
-ModifiedValue<float>& CritChanceUpgradeExecutor::target() const {
-    return playerContainer().GetModule<PlayerEatModule>()->critModule.chance;
-}
-
-ModifiedValue<float>& CritChanceUpgradeExecutor::otherHalf() const {
-    return playerContainer().GetModule<PlayerEatModule>()->critModule.value;
+ValueRandomModule& CritChanceUpgradeExecutor::pair() const {
+    return playerContainer().GetModule<PlayerEatModule>()->critModule;
 }
 
 void CritDamageUpgradeExecutor::Describe(Fields<CritDamageUpgradeExecutor>& fields) {
@@ -58,12 +54,8 @@ void CritDamageUpgradeExecutor::Describe(Fields<CritDamageUpgradeExecutor>& fiel
     fields.Data("_tempCritChanceModifier", &CritDamageUpgradeExecutor::_placeholder).Required();
 }
 
-ModifiedValue<float>& CritDamageUpgradeExecutor::target() const {
-    return playerContainer().GetModule<PlayerEatModule>()->critModule.value;
-}
-
-ModifiedValue<float>& CritDamageUpgradeExecutor::otherHalf() const {
-    return playerContainer().GetModule<PlayerEatModule>()->critModule.chance;
+ValueRandomModule& CritDamageUpgradeExecutor::pair() const {
+    return playerContainer().GetModule<PlayerEatModule>()->critModule;
 }
 
 }  // namespace minnow

@@ -46,9 +46,10 @@ class CritChanceUpgradeExecutor final : public PairedUpgrade {
 public:
     static void Describe(Fields<CritChanceUpgradeExecutor>& fields);
 
+    CritChanceUpgradeExecutor() : PairedUpgrade(Half::Chance) {}
+
 private:
-    ModifiedValue<float>& target() const override;
-    ModifiedValue<float>& otherHalf() const override;
+    ValueRandomModule& pair() const override;
 };
 
 /// Makes critical bites hurt more.
@@ -56,9 +57,10 @@ class CritDamageUpgradeExecutor final : public PairedUpgrade {
 public:
     static void Describe(Fields<CritDamageUpgradeExecutor>& fields);
 
+    CritDamageUpgradeExecutor() : PairedUpgrade(Half::Value) {}
+
 private:
-    ModifiedValue<float>& target() const override;
-    ModifiedValue<float>& otherHalf() const override;
+    ValueRandomModule& pair() const override;
 };
 
 }  // namespace minnow

@@ -43,12 +43,8 @@ void LifeStealChanceUpgradeExecutor::Describe(Fields<LifeStealChanceUpgradeExecu
     fields.Data("_tempLifeStealValueModifer", &LifeStealChanceUpgradeExecutor::_placeholder).Required();
 }
 
-ModifiedValue<float>& LifeStealChanceUpgradeExecutor::target() const {
-    return playerContainer().GetModule<LifeStealModule>()->lifeSteal.chance;
-}
-
-ModifiedValue<float>& LifeStealChanceUpgradeExecutor::otherHalf() const {
-    return playerContainer().GetModule<LifeStealModule>()->lifeSteal.value;
+ValueRandomModule& LifeStealChanceUpgradeExecutor::pair() const {
+    return playerContainer().GetModule<LifeStealModule>()->lifeSteal;
 }
 
 void LifeStealValueUpdateExecutor::Describe(Fields<LifeStealValueUpdateExecutor>& fields) {
@@ -57,12 +53,8 @@ void LifeStealValueUpdateExecutor::Describe(Fields<LifeStealValueUpdateExecutor>
     fields.Data("_tempChanceModifier", &LifeStealValueUpdateExecutor::_placeholder).Required();
 }
 
-ModifiedValue<float>& LifeStealValueUpdateExecutor::target() const {
-    return playerContainer().GetModule<LifeStealModule>()->lifeSteal.value;
-}
-
-ModifiedValue<float>& LifeStealValueUpdateExecutor::otherHalf() const {
-    return playerContainer().GetModule<LifeStealModule>()->lifeSteal.chance;
+ValueRandomModule& LifeStealValueUpdateExecutor::pair() const {
+    return playerContainer().GetModule<LifeStealModule>()->lifeSteal;
 }
 
 }  // namespace minnow

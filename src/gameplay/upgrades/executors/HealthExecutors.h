@@ -48,9 +48,10 @@ class LifeStealChanceUpgradeExecutor final : public PairedUpgrade {
 public:
     static void Describe(Fields<LifeStealChanceUpgradeExecutor>& fields);
 
+    LifeStealChanceUpgradeExecutor() : PairedUpgrade(Half::Chance) {}
+
 private:
-    ModifiedValue<float>& target() const override;
-    ModifiedValue<float>& otherHalf() const override;
+    ValueRandomModule& pair() const override;
 };
 
 /// Lets meals heal more.
@@ -58,9 +59,10 @@ class LifeStealValueUpdateExecutor final : public PairedUpgrade {
 public:
     static void Describe(Fields<LifeStealValueUpdateExecutor>& fields);
 
+    LifeStealValueUpdateExecutor() : PairedUpgrade(Half::Value) {}
+
 private:
-    ModifiedValue<float>& target() const override;
-    ModifiedValue<float>& otherHalf() const override;
+    ValueRandomModule& pair() const override;
 };
 
 }  // namespace minnow

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "gameplay/player/PlayerView.h"
+#include "gameplay/player/bite/ValueRandomModule.h"
 
 namespace minnow {
 namespace {
@@ -44,6 +45,14 @@ IModuleContainer<ILocalModule>& PlayerViewUpgrade::playerContainer() {
 
 void ModifierUpgrade::Execute(Sender sender) {
     target().AddModifier(sender, _modifier, modifierId(), false);
+}
+
+ModifiedValue<float>& PairedUpgrade::target() const {
+    return _half == Half::Chance ? pair().chance : pair().value;
+}
+
+ModifiedValue<float>& PairedUpgrade::otherHalf() const {
+    return _half == Half::Chance ? pair().value : pair().chance;
 }
 
 void PairedUpgrade::Execute(Sender sender) {

@@ -2,11 +2,12 @@
 
 #include "core/modules/IModuleContainer.h"
 #include "core/values/ModifiedValue.h"
-#include "gameplay/upgrades/executors/SelectableUpgradeExecutor.h"
+#include "gameplay/executors/SelectableUpgradeExecutor.h"
 
 namespace minnow {
 
 class PlayerView;
+class ValueRandomModule;
 
 /// An upgrade that changes the scene's player, and tells its size by a modifier.
 class PlayerViewUpgrade : public SelectableUpgradeExecutor {
@@ -51,9 +52,19 @@ public:
     void Execute(Sender sender) final;
 
 protected:
-    virtual ModifiedValue<float>& otherHalf() const = 0;
+    enum class Half { Chance, Value };
+
+    explicit PairedUpgrade(Half half) : _half(half) {}
+    /// The chance and the value, of which this raises one.
+    virtual ValueRandomModule& pair() const = 0;
 
     FloatModifier _placeholder;
+
+private:
+    ModifiedValue<float>& target() const final;
+    ModifiedValue<float>& otherHalf() const;
+
+    Half _half;
 };
 
 }  // namespace minnow

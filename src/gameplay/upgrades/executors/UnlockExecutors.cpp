@@ -2,7 +2,7 @@
 
 #include "core/modules/SceneModulesContainer.h"
 #include "gameplay/player/attacks/PlayerAttacksModule.h"
-#include "gameplay/player/summons/SummonModule.h"
+#include "gameplay/summons/SummonModule.h"
 
 namespace minnow {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gameplay/player/growth/UpgradeOfferPopup.h"
 #include "gameplay/upgrades/popup/SelectableUpgradeView.h"
-#include "services/popups/BasePopup.h"
 
 namespace minnow {
 
@@ -9,7 +9,7 @@ class RewardSelector;
 class SoftCurrencyDisplay;
 
 /// The choice of an upgrade: the cards pop in, spin, and wait for a tap. It only announces the pick.
-class SelectUpgradePopUp final : public TypePopup {
+class SelectUpgradePopUp final : public UpgradeOfferPopup {
 public:
     static void Describe(Fields<SelectUpgradePopUp>& fields);
 

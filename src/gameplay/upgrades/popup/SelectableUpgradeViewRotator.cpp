@@ -1,6 +1,6 @@
 #include "gameplay/upgrades/popup/SelectableUpgradeViewRotator.h"
 
-#include "core/extensions/IEnumerableExtensions.h"
+#include "core/collections/IEnumerableExtensions.h"
 #include "engine/tween/PunchTweens.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"

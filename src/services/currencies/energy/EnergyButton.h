@@ -5,7 +5,7 @@
 
 #include "core/injection/InjectableMono.h"
 #include "services/currencies/CurrencyDisplay.h"
-#include "services/flights/CurrencyFlyInAnimation.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 
 namespace minnow {
 

@@ -1,6 +1,6 @@
 #include "services/effects/punches/Pulser.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Time.h"
 

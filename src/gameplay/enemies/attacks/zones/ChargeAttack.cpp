@@ -1,6 +1,6 @@
 #include "gameplay/enemies/attacks/zones/ChargeAttack.h"
 
-#include "core/extensions/VectorExtensions.h"
+#include "core/maths/VectorExtensions.h"
 #include "engine/tween/TransformTweens.h"
 #include "services/views/ViewPresenter.h"
 

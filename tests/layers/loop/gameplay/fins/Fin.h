@@ -1,0 +1,3 @@
+#pragma once
+
+#include "gameplay/tails/Tail.h"
