@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // A bar over the top fifth of the screen: 200 of its 960 pixels.
-constexpr const char* kScene = R"(
+constexpr const char* kFramingScene = R"(
 Eye: {components: {Camera: {}}}
 Fish: {position: [0, 1, 0]}
 Chase:
@@ -27,7 +27,7 @@ Hud:
 class OpenViewFramingTest : public testing::Test {
 protected:
     OpenViewFramingTest() {
-        world.LoadScene(kScene);
+        world.LoadScene(kFramingScene);
         world.Advance(2);
     }
 

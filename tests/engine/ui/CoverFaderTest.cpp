@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // A bar over the top fifth of the screen, and a badge over a fish in the middle of it.
-constexpr const char* kScene = R"(
+constexpr const char* kCoverScene = R"(
 Eye: {components: {Camera: {}}}
 Chase: {components: {VirtualCamera: {follow: Fish}}}
 Fish:
@@ -34,7 +34,7 @@ Hud:
 
 TEST(CoverFader, ABadgeFadesWhereItReachesACoverAndComesBackOnceClear) {
     TestWorld world;
-    world.LoadScene(kScene);
+    world.LoadScene(kCoverScene);
     const auto alpha = [&] { return world.Get<CanvasGroup>("Fish/Badge").alpha(); };
     world.Advance(1);
     EXPECT_EQ(alpha(), 1);
