@@ -1,5 +1,6 @@
 #include "engine/ui/CoverFader.h"
 
+#include "engine/scene/RunScoped.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InterfaceCover.h"
@@ -8,6 +9,33 @@
 
 namespace engine {
 namespace {
+
+/// The covers as the first fader of a frame found them. Every fish carries a fader, and finding where the
+/// covers lie costs more than all the rest of its work.
+// A fader looks for covers on one frame in this many, each on a turn of its own, and fades on every frame.
+constexpr std::int64_t kFramesPerLook = 4;
+
+struct CoversThisFrame {
+    std::int64_t frame = -1;
+    std::vector<Rect> rects;
+    std::int64_t turns = 0;  // handed out so far
+};
+
+const std::vector<Rect>& Covers() {
+    CoversThisFrame& covers = RunScoped<CoversThisFrame>();
+    if (covers.frame != Time::frameCount()) {
+        covers.frame = Time::frameCount();
+        covers.rects = InterfaceCover::ScreenRects();
+    }
+    return covers.rects;
+}
+
+bool Overlaps(const Rect& rect, const std::vector<Rect>& covers) {
+    return std::ranges::any_of(covers, [&](const Rect& cover) {
+        const Rect shared = rect.Overlap(cover);
+        return shared.size.x > 0 && shared.size.y > 0;
+    });
+}
 
 /// Around what is shown: the pieces beneath it, which a badge's own rectangle holds with room to spare.
 std::optional<Rect> ShownRect(const Transform& transform) {
@@ -35,18 +63,31 @@ void CoverFader::Describe(Fields<CoverFader>& fields) {
 
 void CoverFader::OnEnable() {
     _covered = false;
+    _turn = RunScoped<CoversThisFrame>().turns++ % kFramesPerLook;
     GetComponent<CanvasGroup>()->setAlpha(1);
 }
 
 void CoverFader::OnLateFrame() {
-    const std::optional<Rect> own = ShownRect(transform());
-    _covered = own && std::ranges::any_of(InterfaceCover::ScreenRects(), [&](const Rect& cover) {
-                   const Rect shared = own->Overlap(cover);
-                   return shared.size.x > 0 && shared.size.y > 0;
-               });
+    if ((Time::frameCount() + _turn) % kFramesPerLook == 0) {
+        _covered = IsCovered();
+    }
     CanvasGroup& group = *GetComponent<CanvasGroup>();
+    if (group.alpha() == (_covered ? 0.0f : 1.0f)) {
+        return;
+    }
     const float step = _fadeTime > 0 ? Time::unscaledDeltaTime() / _fadeTime : 1;
     group.setAlpha(group.alpha() + (_covered ? -step : step));
+}
+
+bool CoverFader::IsCovered() const {
+    const std::vector<Rect>& covers = Covers();
+    // The badge's own rectangle holds what it shows, so a badge that lies clear of every cover by it is
+    // clear.
+    const auto bounds =
+        covers.empty() ? std::nullopt : Placement::Of(transform()).Around(RectOf(transform()));
+    const std::optional<Rect> own =
+        bounds && Overlaps(*bounds, covers) ? ShownRect(transform()) : std::nullopt;
+    return own && Overlaps(*own, covers);
 }
 
 }  // namespace engine

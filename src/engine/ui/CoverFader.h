@@ -16,9 +16,11 @@ public:
 private:
     void OnEnable() override;
     void OnLateFrame() override;
+    bool IsCovered() const;
 
     float _fadeTime = 0.15f;  // seconds of real time from seen to gone, and back
     bool _covered = false;
+    std::int64_t _turn = 0;  // of the frames on which it looks for covers
 };
 
 }  // namespace engine
