@@ -255,9 +255,18 @@ try {
         await Sleep(500);
     });
 
-    await Step('a reload finds the progress kept', async () => {
-        // Each checkpoint is sent once, and the saves remember which were; a game that lost them sends
-        // them again.
+    await Step('hidden, the game pauses and hands its saves to the browser', async () => {
+        const setHidden = (hidden) => page.evaluate((hidden) => {
+            Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+            Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));
+        }, hidden);
+        await setHidden(true);
+        const paused = await FramesDrawn(page);
+        await Sleep(1500);
+        if ((await FramesDrawn(page)) !== paused) {
+            throw new Error('frames went on while the page was hidden');
+        }
         await WaitFor('the saves to reach the browser\'s storage', 20, () => page.evaluate(async () => {
             const database = await new Promise((done, fail) => {
                 const request = indexedDB.open('/minnow');
@@ -271,6 +280,13 @@ try {
             database.close();
             return keys.some((key) => key.endsWith('.save'));
         }));
+        await setHidden(false);
+        await WaitFor('frames again once shown', 20, async () => (await FramesDrawn(page)) > paused + 5);
+    });
+
+    await Step('a reload finds the progress kept', async () => {
+        // Each checkpoint is sent once, and the saves remember which were; a game that lost them sends
+        // them again.
         const before = log.length;
         await page.reload();
         await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));
