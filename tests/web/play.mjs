@@ -127,6 +127,12 @@ async function OpenGame(context) {
     const page = await context.newPage();
     page.on('console', (message) => log.push({type: message.type(), text: message.text()}));
     page.on('pageerror', (error) => log.push({type: 'error', text: String(error)}));
+    // The time request is off until the host is set, so the page asks nothing of anyone else.
+    page.on('request', (request) => {
+        if (!request.url().startsWith(site.url)) {
+            log.push({type: 'error', text: `a request left the site: ${request.url()}`});
+        }
+    });
     await page.goto(site.url);
     await WaitFor('the first frame', 90, () => FramesDrawn(page));
     return page;
