@@ -64,10 +64,15 @@ export CFLAGS="-O2" CXXFLAGS="-O2 -fwasm-exceptions"
 cmake_build() {
     local package=$1
     shift
-    emcmake cmake -S "$root/sources/$package" -B "$root/builds/$package" -G Ninja -Wno-dev \
+    local log=$root/builds/$package.log
+    if ! emcmake cmake -S "$root/sources/$package" -B "$root/builds/$package" -G Ninja -Wno-dev \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
-        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$root/builds/$package.log"
-    cmake --build "$root/builds/$package" --target install >>"$root/builds/$package.log"
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$log" 2>&1 ||
+        ! cmake --build "$root/builds/$package" --target install >>"$log" 2>&1; then
+        tail -n 30 "$log" >&2
+        echo "$0: $package failed to build for the web; all that it printed is in $log" >&2
+        exit 1
+    fi
 }
 
 # zlib's CMake build wants a Windows resource that Debian's tarball leaves out, and it is only a dozen files.

@@ -3,7 +3,9 @@
 // Fills in the parts of C++20 that the web build's standard library (libc++ 13) lacks, under their standard
 // names, so that the game reads the same on every compiler: the range algorithms that the game uses,
 // floating-point from_chars and <coroutine>. Everywhere else this header adds nothing. It comes with the
-// precompiled header, so that a file which uses these includes only what the standard asks for.
+// precompiled header, so that a file which uses these includes only what the standard asks for. Adding to
+// namespace std is not allowed in general; here it stands in for what the standard puts there itself, and
+// only for the one library that lacks it.
 
 #include <charconv>
 #include <version>
