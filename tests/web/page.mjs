@@ -45,7 +45,7 @@ export async function Serve(folder) {
 export async function LaunchChromium() {
     const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
     const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-webgl',
-                  '--ignore-gpu-blocklist', '--autoplay-policy=no-user-gesture-required'];
+                  '--ignore-gpu-blocklist'];
     if (process.getuid?.() === 0) {
         args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
     }

@@ -127,6 +127,12 @@ async function OpenGame(context) {
     const page = await context.newPage();
     page.on('console', (message) => log.push({type: message.type(), text: message.text()}));
     page.on('pageerror', (error) => log.push({type: 'error', text: String(error)}));
+    // The time request is off until the host is set, so the page asks nothing of anyone else.
+    page.on('request', (request) => {
+        if (!request.url().startsWith(site.url)) {
+            log.push({type: 'error', text: `a request left the site: ${request.url()}`});
+        }
+    });
     await page.goto(site.url);
     await WaitFor('the first frame', 90, () => FramesDrawn(page));
     return page;
@@ -255,9 +261,18 @@ try {
         await Sleep(500);
     });
 
-    await Step('a reload finds the progress kept', async () => {
-        // Each checkpoint is sent once, and the saves remember which were; a game that lost them sends
-        // them again.
+    await Step('hidden, the game pauses and hands its saves to the browser', async () => {
+        const setHidden = (hidden) => page.evaluate((hidden) => {
+            Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+            Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+            document.dispatchEvent(new Event('visibilitychange'));
+        }, hidden);
+        await setHidden(true);
+        const paused = await FramesDrawn(page);
+        await Sleep(1500);
+        if ((await FramesDrawn(page)) !== paused) {
+            throw new Error('frames went on while the page was hidden');
+        }
         await WaitFor('the saves to reach the browser\'s storage', 20, () => page.evaluate(async () => {
             const database = await new Promise((done, fail) => {
                 const request = indexedDB.open('/minnow');
@@ -271,6 +286,13 @@ try {
             database.close();
             return keys.some((key) => key.endsWith('.save'));
         }));
+        await setHidden(false);
+        await WaitFor('frames again once shown', 20, async () => (await FramesDrawn(page)) > paused + 5);
+    });
+
+    await Step('a reload finds the progress kept', async () => {
+        // Each checkpoint is sent once, and the saves remember which were; a game that lost them sends
+        // them again.
         const before = log.length;
         await page.reload();
         await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));

@@ -43,7 +43,9 @@ void BrowserHost::RunFrame(void* host) {
     try {
         self._page.Fit();
         self.Step(self._pacer.Tick());
-        BrowserPage::FrameDrawn();
+        if (!self._world->isPaused()) {
+            BrowserPage::FrameDrawn();
+        }
     } catch (const std::exception& failure) {
         self.Fail("go on", failure);
     }
