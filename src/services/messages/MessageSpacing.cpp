@@ -2,8 +2,10 @@
 
 #include <span>
 
+#include "engine/host/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/InterfaceCover.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/images/Image.h"
@@ -52,8 +54,12 @@ float PixelsPerUnit(const Transform& panel) {
     return glm::length(placement.ToScreen(at + Vector2(0, 1)) - placement.ToScreen(at));
 }
 
-/// How far up, in pixels, `rect` must go to clear all of `placed`.
-float ClearingLift(const Rect& rect, std::span<const Rect> placed) {
+bool OverlapsAny(const Rect& rect, std::span<const Rect> others) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return Overlap(rect, other); });
+}
+
+/// How far, in pixels, `rect` must go to clear all of `placed`: up, or with `downward` down.
+float ClearingLift(const Rect& rect, std::span<const Rect> placed, bool downward = false) {
     float goal = 0;
     for (int dodge = 0; dodge < kMostDodges; ++dodge) {
         Rect lifted = rect;
@@ -63,9 +69,14 @@ float ClearingLift(const Rect& rect, std::span<const Rect> placed) {
         if (blocker == placed.end()) {
             break;
         }
-        goal = blocker->max().y + kGap - rect.min().y;
+        goal = downward ? blocker->min().y - kGap - rect.max().y : blocker->max().y + kGap - rect.min().y;
     }
     return goal;
+}
+
+/// Whether a message there would be hidden by the interface, or cut off by the top of the screen.
+bool UnderInterface(const Rect& rect, std::span<const Rect> covers) {
+    return rect.max().y > Application::screen().safeArea.max().y || OverlapsAny(rect, covers);
 }
 
 void Raise(Transform& transform, float by) {
@@ -109,26 +120,43 @@ void MessageSpacing::Update() {
     // Bars and badges come first, so that every message makes way for them.
     std::vector<Rect> placed = ClearOfMessages::ScreenRects();
     const std::size_t bars = placed.size();
+    const std::vector<Rect> covers = InterfaceCover::ScreenRects();
     for (Entry& entry : _entries) {
-        Place(entry, placed, bars);
+        Place(entry, placed, bars, covers);
     }
 }
 
-void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars) {
+void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars,
+                           std::span<const Rect> covers) {
     Transform& transform = entry.panel->transform();
     const std::optional<Rect> shown = ShownRect(*entry.panel);
     const float pixels = PixelsPerUnit(transform);
     if (!shown || pixels <= 0) {
         return;
     }
-    // It never sinks back while it lives, or messages would bob as others fade; so it looks up from where it
+    // It never sinks back while it lives, or messages would bob as others fade; so it looks on from where it
     // stands, and a bar that rises past its first spot pushes it along rather than run through it.
     Rect rect = *shown;  // where it stands now
-    const float goalLift = entry.lift + ClearingLift(rect, placed) / pixels;
-    // It glides up to make way for another message, but at once for a bar, which moves with its fish.
-    const float pushed = entry.lift + ClearingLift(rect, std::span(placed).first(bars)) / pixels;
-    const float lift = std::max(Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed)),
-                                std::min(pushed, goalLift));
+    float clearing = ClearingLift(rect, placed);
+    // It glides to make way for another message, but at once for a bar, which moves with its fish.
+    float pushed = ClearingLift(rect, std::span(placed).first(bars));
+    Rect raised = rect;
+    raised.position.y += clearing;
+    // Where the stack would climb under the top bar, it grows downward instead, below the interface too.
+    const bool downward = UnderInterface(raised, covers);
+    if (downward) {
+        std::vector<Rect> below(placed.begin(), placed.end());
+        below.insert(below.end(), covers.begin(), covers.end());
+        clearing = ClearingLift(rect, below, true);
+        below.erase(below.begin() + static_cast<std::ptrdiff_t>(bars),
+                    below.end() - static_cast<std::ptrdiff_t>(covers.size()));
+        pushed = ClearingLift(rect, below, true);
+    }
+    const float goalLift = entry.lift + clearing / pixels;
+    const float pushedLift = entry.lift + pushed / pixels;
+    const float glide = Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed));
+    const float lift = downward ? std::min(glide, std::max(pushedLift, goalLift))
+                                : std::max(glide, std::min(pushedLift, goalLift));
     Raise(transform, lift - entry.lift);
     rect.position.y += (lift - entry.lift) * pixels;
     entry.lift = lift;

@@ -154,6 +154,48 @@ TEST(MessageSpacing, LabelsThatAreAsWideAsTheirTextStackToo) {
     EXPECT_GE(top(second) - top(first), 40) << "the second is lifted over the first";
 }
 
+TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    // The interface's bar hangs just above the spot, and a badge stands just below it, as over a gate.
+    const Object& cover = world.Spawn(
+        "components: {RectTransform: {position: [0, 200], size: [1080, 200]}, InterfaceCover: {}}",
+        world.Get("Screen").transform());
+    world.Spawn(
+        "components: {RectTransform: {position: [0, -120], size: [300, 60]}, CanvasGroup: {}, "
+        "ClearOfMessages: {}}",
+        world.Get("Screen").transform());
+    const auto shownAt = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return *Placement::Of(label).Around(RectOf(label));
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        const Rect shared = one.Overlap(other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    };
+
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int hit = 0; hit < 4; ++hit) {
+        pile.emplace_back(messages.GetMessageView({}).SetMessage("-6").SetIcon(nullptr).SetDuration(2));
+        world.Advance(0.02f);
+    }
+    const Rect bar = *Placement::Of(cover.transform()).Around(RectOf(cover.transform()));
+    for (float wait = 0; wait < 0.5f; wait += 0.05f) {
+        world.Advance(0.05f);
+        for (std::size_t one = 0; one < pile.size(); ++one) {
+            EXPECT_FALSE(overlap(shownAt(pile[one]), bar)) << one << " at " << wait;
+        }
+    }
+    for (std::size_t one = 0; one < pile.size(); ++one) {
+        EXPECT_GE(shownAt(pile[one]).min().y, 0) << one << " is on the screen";
+        for (std::size_t other = one + 1; other < pile.size(); ++other) {
+            EXPECT_FALSE(overlap(shownAt(pile[one]), shownAt(pile[other]))) << one << " and " << other;
+        }
+    }
+    EXPECT_NEAR(shownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
+}
+
 TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
