@@ -72,6 +72,11 @@ TEST_F(UiPainterTest, EachKindOfGraphicPaintsItsPixels) {
          {{{0, 180}, gold}, {{197, 0}, kInk}, {{0, -186}, ShadesOf(Tone::Gold).lip}}},
         {"Panel: {radius: 200, fillAmount: 0.1}", {{{-180, 0}, kWhite}, {{-150, 0}, kBlack}}},
         {letter, {{{0, 0}, kPaint}, {{70, 0}, kInk}, {{0, -230}, kInk}, {{0, 240}, kBlack}}},
+        // Fading, face and outline keep their colours, and neither shows through the other.
+        {letter + ", CanvasGroup: {alpha: 0.5}",
+         {{{0, 0}, Color::Hex(0x800000)},
+          {{70, 0}, Color::Hex(0x0A142D)},
+          {{0, -230}, Color::Hex(0x0A142D)}}},
         {"Image: {}, UiEffect: {color: FF0000, colorIntensity: 1}", {{{0, 0}, kPaint}}},
         {"Image: {}, UiEffect: {shadowColor: FF0000, shadowSize: 200}",
          {{{0, 0}, kWhite}, {{280, 0}, Color::Hex(0x400000)}}},
