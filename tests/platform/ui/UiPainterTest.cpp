@@ -71,6 +71,8 @@ TEST_F(UiPainterTest, EachKindOfGraphicPaintsItsPixels) {
         {"Panel: {tone: gold, relief: card}",
          {{{0, 180}, gold}, {{197, 0}, kInk}, {{0, -186}, ShadesOf(Tone::Gold).lip}}},
         {"Panel: {radius: 200, fillAmount: 0.1}", {{{-180, 0}, kWhite}, {{-150, 0}, kBlack}}},
+        {"Panel: {tone: gold, disabledTone: slate}, Button: {interactable: false, disabledTint: FFFFFF}",
+         {{{0, 190}, ShadesOf(Tone::Slate).top}}},
         {letter, {{{0, 0}, kPaint}, {{70, 0}, kInk}, {{0, -230}, kInk}, {{0, 240}, kBlack}}},
         // Fading, face and outline keep their colours, and neither shows through the other.
         {letter + ", CanvasGroup: {alpha: 0.5}",
