@@ -20,6 +20,8 @@ namespace {
 constexpr float kGap = 4;         // pixels between two messages
 constexpr float kLiftSpeed = 18;  // the share of the way left that a lift goes in a second
 constexpr int kMostDodges = 32;   // a message never looks past this many others for its place
+// Seconds in which a new message glides in from where its panel was to its spot in the world.
+constexpr float kArrival = 0.3f;
 
 std::optional<Rect> ScreenRectOf(const Transform& transform) {
     return Placement::Of(transform).Around(RectOf(transform));
@@ -138,7 +140,8 @@ void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t 
     // stands, and a bar that rises past its first spot pushes it along rather than run through it.
     Rect rect = *shown;  // where it stands now
     float clearing = ClearingLift(rect, placed);
-    // It glides to make way for another message, but at once for a bar, which moves with its fish.
+    // It glides to make way for another message, but at once for a bar, which moves with its fish, and while
+    // it arrives, so that it never shows on top of another.
     float pushed = ClearingLift(rect, std::span(placed).first(bars));
     Rect raised = rect;
     raised.position.y += clearing;
@@ -154,7 +157,9 @@ void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t 
     }
     const float goalLift = entry.lift + clearing / pixels;
     const float pushedLift = entry.lift + pushed / pixels;
-    const float glide = Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed));
+    const float share = entry.age < kArrival ? 1 : Clamp01(Time::unscaledDeltaTime() * kLiftSpeed);
+    entry.age += Time::unscaledDeltaTime();
+    const float glide = Lerp(entry.lift, goalLift, share);
     const float lift = downward ? std::min(glide, std::max(pushedLift, goalLift))
                                 : std::max(glide, std::min(pushedLift, goalLift));
     Raise(transform, lift - entry.lift);

@@ -27,6 +27,7 @@ private:
     struct Entry {
         Ref<IconLabelDataPanel> panel;
         float lift = 0;  // in the units of the panel's parent
+        float age = 0;   // seconds of real time
     };
 
     void Update();

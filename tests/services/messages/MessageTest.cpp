@@ -196,6 +196,34 @@ TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
     EXPECT_NEAR(shownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
 }
 
+TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    Transform& fish = world.Spawn("position: [0, 0, 0]").transform();
+    const auto shownAt = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return *Placement::Of(label).Around(RectOf(label));
+    };
+    // Each new number glides in from where its panel was, after the fish.
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int frame = 0; frame < 80; ++frame) {
+        fish.setPosition({0.02f * static_cast<float>(frame), 0.03f * static_cast<float>(frame), 0});
+        if (frame % 10 == 0 && pile.size() < 4) {
+            pile.emplace_back(messages.GetMessageView().SetMessage("60").SetIcon(nullptr).SetDuration(2));
+            pile.back()->SetTarget(fish);
+        }
+        world.Advance(1 / 60.0f);
+        for (std::size_t one = 0; one < pile.size(); ++one) {
+            for (std::size_t other = one + 1; other < pile.size(); ++other) {
+                const Rect shared = shownAt(pile[one]).Overlap(shownAt(pile[other]));
+                EXPECT_FALSE(shared.size.x > 0 && shared.size.y > 0)
+                    << "frame " << frame << ": " << one << " and " << other;
+            }
+        }
+    }
+}
+
 TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
