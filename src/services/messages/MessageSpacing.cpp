@@ -120,16 +120,16 @@ void MessageSpacing::Update() {
         return;
     }
     // Bars and badges come first, so that every message makes way for them.
-    std::vector<Rect> placed = ClearOfMessages::ScreenRects();
-    const std::size_t bars = placed.size();
+    Placed placed;
+    placed.all = ClearOfMessages::ScreenRects();
+    placed.pushing = placed.all;
     const std::vector<Rect> covers = InterfaceCover::ScreenRects();
     for (Entry& entry : _entries) {
-        Place(entry, placed, bars, covers);
+        Place(entry, placed, covers);
     }
 }
 
-void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars,
-                           std::span<const Rect> covers) {
+void MessageSpacing::Place(Entry& entry, Placed& placed, std::span<const Rect> covers) {
     Transform& transform = entry.panel->transform();
     const std::optional<Rect> shown = ShownRect(*entry.panel);
     const float pixels = PixelsPerUnit(transform);
@@ -139,20 +139,20 @@ void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t 
     // It never sinks back while it lives, or messages would bob as others fade; so it looks on from where it
     // stands, and a bar that rises past its first spot pushes it along rather than run through it.
     Rect rect = *shown;  // where it stands now
-    float clearing = ClearingLift(rect, placed);
-    // It glides to make way for another message, but at once for a bar, which moves with its fish, and while
-    // it arrives, so that it never shows on top of another.
-    float pushed = ClearingLift(rect, std::span(placed).first(bars));
+    float clearing = ClearingLift(rect, placed.all);
+    // It glides to make way for another message, but at once for a bar, which moves with its fish, or for a
+    // message that a bar pushes, and while it arrives, so that it never shows on top of another.
+    float pushed = ClearingLift(rect, placed.pushing);
     Rect raised = rect;
     raised.position.y += clearing;
     // Where the stack would climb under the top bar, it grows downward instead, below the interface too.
     const bool downward = UnderInterface(raised, covers);
     if (downward) {
-        std::vector<Rect> below(placed.begin(), placed.end());
+        std::vector<Rect> below = placed.all;
         below.insert(below.end(), covers.begin(), covers.end());
         clearing = ClearingLift(rect, below, true);
-        below.erase(below.begin() + static_cast<std::ptrdiff_t>(bars),
-                    below.end() - static_cast<std::ptrdiff_t>(covers.size()));
+        below = placed.pushing;
+        below.insert(below.end(), covers.begin(), covers.end());
         pushed = ClearingLift(rect, below, true);
     }
     const float goalLift = entry.lift + clearing / pixels;
@@ -165,7 +165,10 @@ void MessageSpacing::Place(Entry& entry, std::vector<Rect>& placed, std::size_t 
     Raise(transform, lift - entry.lift);
     rect.position.y += (lift - entry.lift) * pixels;
     entry.lift = lift;
-    placed.push_back(rect);
+    placed.all.push_back(rect);
+    if (pushed != 0) {
+        placed.pushing.push_back(rect);
+    }
 }
 
 }  // namespace minnow

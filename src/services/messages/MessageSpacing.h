@@ -30,10 +30,16 @@ private:
         float age = 0;   // seconds of real time
     };
 
+    /// On the screen, in this frame so far.
+    struct Placed {
+        std::vector<Rect> all;      // bars first, then the messages placed so far
+        std::vector<Rect> pushing;  // the bars, and the messages that they pushed along
+    };
+
     void Update();
-    /// Lifts one message clear of those already placed, the first `bars` of which are bars, and adds it to
-    /// them; or lowers it, where lifting it would hide it under one of the `covers`.
-    void Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars, std::span<const Rect> covers);
+    /// Lifts one message clear of those already placed and adds it to them; or lowers it, where lifting it
+    /// would hide it under one of the `covers`.
+    void Place(Entry& entry, Placed& placed, std::span<const Rect> covers);
 
     std::vector<Entry> _entries;  // oldest first
 };

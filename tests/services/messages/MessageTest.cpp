@@ -224,12 +224,17 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
     }
 }
 
-TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
+TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
-    const Ref<MessageViewModel> message =
-        world.First<MessagePresenter>().GetMessageView({}).SetMessage("+7 XP").SetIcon(nullptr).SetDuration(
-            2);
+    // Four equal numbers, as four bites on one fish, under a gate's lock sign that the camera brings down.
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int bite = 0; bite < 4; ++bite) {
+        pile.emplace_back(
+            world.First<MessagePresenter>().GetMessageView({}).SetMessage("-6").SetIcon(nullptr).SetDuration(
+                3));
+        world.Advance(0.1f);
+    }
     Transform& bar =
         world
             .Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
@@ -238,11 +243,21 @@ TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
     const auto onScreen = [](const Transform& transform) {
         return *Placement::Of(transform).Around(RectOf(transform));
     };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        const Rect shared = one.Overlap(other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    };
     for (float y = -300; y < 100; y += 8) {
         bar.setLocalPosition(Vector3(0, y, 0));
         world.Step();
-        const Rect label = onScreen(message->panel()->label().transform());
-        EXPECT_GE(label.min().y, onScreen(bar).max().y) << "the bar at " << y;
+        for (std::size_t one = 0; one < pile.size(); ++one) {
+            const Rect label = onScreen(pile[one]->panel()->label().transform());
+            EXPECT_GE(label.min().y, onScreen(bar).max().y) << one << " with the bar at " << y;
+            for (std::size_t other = one + 1; other < pile.size(); ++other) {
+                EXPECT_FALSE(overlap(label, onScreen(pile[other]->panel()->label().transform())))
+                    << one << " and " << other << " with the bar at " << y;
+            }
+        }
     }
 }
 
