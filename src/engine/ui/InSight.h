@@ -15,7 +15,7 @@ public:
     /// Those that are enabled now.
     static const std::vector<Ref<InSight>>& enabled();
 
-    /// World units around its object, at its own scale.
+    /// In world units around its object, grown with its scale.
     float radius() const;
 
 private:

@@ -21,7 +21,8 @@ public:
         Color color;       // premultiplied
         Color wash;
         Color outline;  // a glyph's, premultiplied
-        Vector4 glyph;  // the field's value at the outline's edge; how far up its lower copy reads; the cell
+        // A glyph's field value at the outline's edge, how far up its lower copy reads, and the cell's span.
+        Vector4 glyph;
     };
 
     struct Run {

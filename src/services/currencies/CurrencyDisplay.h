@@ -47,7 +47,7 @@ private:
     Ref<Text> _amountText;
     bool _mainDisplay = false;
     Blocker _sortingBlocker;
-    Tween _raise;  // or the sinking
+    Tween _raise;  // the fade out of the veil, or into it
     bool _sinking = false;
     float _raiseFade = 0.25f;  // seconds of real time from its look under the veil to its own, and back
 };
