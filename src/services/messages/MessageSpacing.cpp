@@ -136,32 +136,38 @@ void MessageSpacing::Place(Entry& entry, Placed& placed, std::span<const Rect> c
     if (!shown || pixels <= 0) {
         return;
     }
-    // It never sinks back while it lives, or messages would bob as others fade; so it looks on from where it
-    // stands, and a bar that rises past its first spot pushes it along rather than run through it.
-    Rect rect = *shown;  // where it stands now
-    float clearing = ClearingLift(rect, placed.all);
+    // While it arrives it flies in from where its panel was, and keeps clear of whatever it passes, but only
+    // for as long as it passes it: it is placed afresh from its own spot, and at once.
+    const bool arriving = entry.age < kArrival;
+    entry.age += Time::unscaledDeltaTime();
+    const float fromLift = arriving ? 0 : entry.lift;
+    // Then it never sinks back while it lives, or messages would bob as others fade; so it looks on from
+    // where it stands, and a bar that rises past its first spot pushes it along rather than run through it.
+    Rect from = *shown;
+    from.position.y -= (entry.lift - fromLift) * pixels;
+    float clearing = ClearingLift(from, placed.all);
     // It glides to make way for another message, but at once for a bar, which moves with its fish, or for a
-    // message that a bar pushes, and while it arrives, so that it never shows on top of another.
-    float pushed = ClearingLift(rect, placed.pushing);
-    Rect raised = rect;
+    // message that a bar pushes.
+    float pushed = ClearingLift(from, placed.pushing);
+    Rect raised = from;
     raised.position.y += clearing;
     // Where the stack would climb under the top bar, it grows downward instead, below the interface too.
     const bool downward = UnderInterface(raised, covers);
     if (downward) {
         std::vector<Rect> below = placed.all;
         below.insert(below.end(), covers.begin(), covers.end());
-        clearing = ClearingLift(rect, below, true);
+        clearing = ClearingLift(from, below, true);
         below = placed.pushing;
         below.insert(below.end(), covers.begin(), covers.end());
-        pushed = ClearingLift(rect, below, true);
+        pushed = ClearingLift(from, below, true);
     }
-    const float goalLift = entry.lift + clearing / pixels;
-    const float pushedLift = entry.lift + pushed / pixels;
-    const float share = entry.age < kArrival ? 1 : Clamp01(Time::unscaledDeltaTime() * kLiftSpeed);
-    entry.age += Time::unscaledDeltaTime();
-    const float glide = Lerp(entry.lift, goalLift, share);
-    const float lift = downward ? std::min(glide, std::max(pushedLift, goalLift))
-                                : std::max(glide, std::min(pushedLift, goalLift));
+    const float goalLift = fromLift + clearing / pixels;
+    const float pushedLift = fromLift + pushed / pixels;
+    const float glide = Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed));
+    const float lift = arriving   ? goalLift
+                       : downward ? std::min(glide, std::max(pushedLift, goalLift))
+                                  : std::max(glide, std::min(pushedLift, goalLift));
+    Rect rect = *shown;
     Raise(transform, lift - entry.lift);
     rect.position.y += (lift - entry.lift) * pixels;
     entry.lift = lift;

@@ -224,6 +224,19 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
     }
 }
 
+TEST(MessageSpacing, AMessageThatFliesInPastABarArrivesOnItsSpot) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    // Over the player, in the middle of the screen, where each panel starts its flight to its spot.
+    world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
+                world.Get("Screen").transform());
+    const Ref<MessageViewModel> message =
+        world.First<MessagePresenter>().GetMessageView({3, 0, 0}).SetMessage("60").SetIcon(nullptr);
+    world.Advance(0.5f);
+    const Transform& label = message->panel()->label().transform();
+    EXPECT_NEAR(Placement::Of(label).Around(RectOf(label))->center().y, 480, 1);
+}
+
 TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
