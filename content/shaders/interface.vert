@@ -6,6 +6,8 @@ layout(location = 3) in vec4 aTexture;
 layout(location = 4) in vec4 aClip;
 layout(location = 5) in vec4 aColor;
 layout(location = 6) in vec4 aWash;
+layout(location = 7) in vec4 aOutline;
+layout(location = 8) in vec4 aGlyph;
 uniform vec2 uScreen;
 out vec2 vPoint;
 out vec3 vTexture;
@@ -14,6 +16,8 @@ flat out vec4 vShape;  // half the size, the kind of fill, the strength of the s
 flat out vec4 vEdge;
 flat out vec4 vClip;
 flat out vec4 vWash;
+flat out vec4 vOutline;
+flat out vec4 vGlyph;
 
 void main() {
     gl_Position = vec4(aPosition.xy / uScreen * 2. - aPosition.z, 0., aPosition.z);
@@ -24,4 +28,6 @@ void main() {
     vEdge = aEdge;
     vClip = aClip;
     vWash = aWash;
+    vOutline = aOutline;
+    vGlyph = aGlyph;
 }

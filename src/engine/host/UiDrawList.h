@@ -37,10 +37,14 @@ struct UiQuad {
     struct Model {
         std::shared_ptr<const Picture> picture;
     };
-    /// For a glyph, `rect` is its em square, standing on the baseline at the pen.
+    /// For a glyph, `rect` is its em square, standing on the baseline at the pen. Face and outline are drawn
+    /// as one, so that a fading label keeps its colours: no outline shows through a half-clear face.
     struct Glyph {
         char32_t character;
-        float spread = 0;  // ems added all round: an outline is a spread copy behind the face
+        float spread = 0;   // ems added all round the face, as boldness
+        float outline = 0;  // ems of outline around the face
+        Color outlineColor = kClear;
+        float drop = 0;  // ems below, where the outline is repeated
     };
     /// A band of light across the quad, brightest where `dot(slope, (x, y, 1))` is 0 and gone at -1 and 1.
     struct Shine {

@@ -5,9 +5,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CoverFader.h"
+#include "engine/ui/InSight.h"
 #include "engine/ui/InterfaceCover.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/SightFader.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Touches.h"
@@ -21,7 +23,7 @@ namespace engine {
 
 void RegisterUi(Registry& registry) {
     registry.Add<Canvas, CanvasGroup, RectTransform, RectMask, RowLayout, GridLayout, InterfaceCover,
-                 CoverFader>();
+                 CoverFader, InSight, SightFader>();
     registry.Add<Image, Panel, PanelSprite, Text>();
     registry.Add<Button, Slider, Joystick>();
     registry.Add<UiEffect, UiEffectReplica, UiEffectTweener>();

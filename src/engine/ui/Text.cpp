@@ -54,19 +54,16 @@ const TextLayout& Text::LayoutIn(Vector2 box) const {
 }
 
 void Text::Paint(const Brush& brush, Rect rect) const {
-    const auto paintLayer = [&](float spread, float drop, std::optional<Color> flatColor) {
-        for (const auto& [style, pen, em] : LayoutIn(rect.size).letters) {
-            const Color own = style.color ? style.color->WithAlpha(style.color->a * alpha()) : color();
-            const Rect square{rect.position + pen - Vector2(0, drop * em), Vector2(em)};
-            brush.Add(square, flatColor ? flatColor->WithAlpha(flatColor->a * own.a) : own).fill =
-                UiQuad::Glyph{style.character, spread + (style.bold ? kBoldSpread : 0)};
+    for (const auto& [style, pen, em] : LayoutIn(rect.size).letters) {
+        const Color own = style.color ? style.color->WithAlpha(style.color->a * alpha()) : color();
+        UiQuad::Glyph glyph{style.character, style.bold ? kBoldSpread : 0};
+        if (_outline > 0) {
+            glyph.outline = _outline;
+            glyph.outlineColor = _outlineColor.WithAlpha(_outlineColor.a * own.a) * brush.tint;
+            glyph.drop = _outline * kOutlineDrop;
         }
-    };
-    if (_outline > 0) {
-        paintLayer(_outline, _outline * kOutlineDrop, _outlineColor);
-        paintLayer(_outline, 0, _outlineColor);
+        brush.Add({rect.position + pen, Vector2(em)}, own).fill = glyph;
     }
-    paintLayer(0, 0, std::nullopt);
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ std::array<Vector2, 4> CornersOf(Rect area) {
     return {area.min(), {area.max().x, area.min().y}, area.max(), {area.min().x, area.max().y}};
 }
 
+Color Premultiplied(Color color) {
+    return (color * color.a).WithAlpha(color.a);
+}
+
 bool IsPlain(const UiQuad& quad) {
     return quad.radius == 0 && quad.stroke == 0 && quad.softness == 0 && quad.wash.a == 0 &&
            quad.shine.strength == 0 && !quad.clip;
@@ -74,17 +78,27 @@ void UiMesh::AddShape(const UiQuad& quad, const Atlas::Cell& cell) {
     }
 }
 
-void UiMesh::AddGlyph(const UiQuad& quad, const GlyphAtlas::Glyph& glyph, float spread) {
+void UiMesh::AddGlyph(const UiQuad& quad, const GlyphAtlas::Glyph& glyph, const UiQuad::Glyph& shape) {
     const float em = quad.rect.size.y;
     const Rect box{quad.rect.position + glyph.box.position * em, glyph.box.size * em};
     Source source{quad, glyph.cell, box, PixelsPerUnit(quad), SharedPart(quad, kGlyph)};
-    const float pixelsPerEm = em * (source.pixelsPerUnit.x + source.pixelsPerUnit.y) / 2;
-    const float room = std::max(0.0f, GlyphAtlas::kReach - spread - 1 / pixelsPerEm);
-    // The field's value at the edge, and how quickly coverage follows it.
-    source.shared.edge.x = (room + 1 / pixelsPerEm) / GlyphAtlas::kRange;
-    source.shared.edge.z = GlyphAtlas::kRange * pixelsPerEm;
+    const float pixel = 2 / (em * (source.pixelsPerUnit.x + source.pixelsPerUnit.y));  // in ems
+    // How far inside the field's box a spread face still reaches nothing, and the field's value at its edge.
+    const auto roomFor = [&](float spread) { return std::max(0.0f, GlyphAtlas::kReach - spread - pixel); };
+    const auto edgeOf = [&](float spread) { return (roomFor(spread) + pixel) / GlyphAtlas::kRange; };
+    const float outer = shape.spread + shape.outline;
+    source.shared.edge.x = edgeOf(shape.spread);
+    source.shared.edge.z = GlyphAtlas::kRange / pixel;
+    source.shared.outline = Premultiplied(shape.outlineColor);
+    // The lower copy of the outline reads the field this far up, and the field is read only inside its cell.
+    const Rect cell = glyph.cell.area;
+    source.shared.glyph = {edgeOf(outer), cell.size.y * shape.drop * em / box.size.y, cell.min().y,
+                           cell.max().y};
+    Rect area = box.Grown(Vector2(-roomFor(outer) * em));
+    area.position.y -= shape.drop * em;
+    area.size.y += shape.drop * em;
     Use(&Run::glyphTexture, glyph.cell.texture, false);
-    AddCorners(source, CornersOf(box.Grown(Vector2(-room * em))));
+    AddCorners(source, CornersOf(area));
 }
 
 void UiMesh::Use(unsigned Run::*slot, unsigned texture, bool isBackdrop) {
@@ -124,8 +138,7 @@ void UiMesh::AddCorners(const Source& source, const Corners& corners) {
         vertex.position = {quad.toScreen * point, vertex.position.w};
         vertex.shape = {(corner - quad.rect.center()) * source.pixelsPerUnit, vertex.shape.z, vertex.shape.w};
         vertex.texture = {source.cell.At(share), glm::dot(quad.shine.slope, point), vertex.texture.w};
-        const auto premultiplied = [](Color color) { return (color * color.a).WithAlpha(color.a); };
-        vertex.color = Lerp(premultiplied(quad.bottom), premultiplied(quad.top), share.y);
+        vertex.color = Lerp(Premultiplied(quad.bottom), Premultiplied(quad.top), share.y);
     }
 }
 

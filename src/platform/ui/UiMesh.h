@@ -20,6 +20,9 @@ public:
         Vector4 clip;      // centre; half the size
         Color color;       // premultiplied
         Color wash;
+        Color outline;  // a glyph's, premultiplied
+        // A glyph's field value at the outline's edge, how far up its lower copy reads, and the cell's span.
+        Vector4 glyph;
     };
 
     struct Run {
@@ -35,7 +38,7 @@ public:
     void Clear();
     /// `cell` covers the quad's rectangle; it has no texture for a solid.
     void AddShape(const UiQuad& quad, const Atlas::Cell& cell);
-    void AddGlyph(const UiQuad& quad, const GlyphAtlas::Glyph& glyph, float spread);
+    void AddGlyph(const UiQuad& quad, const GlyphAtlas::Glyph& glyph, const UiQuad::Glyph& shape);
 
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& indices() const { return _indices; }

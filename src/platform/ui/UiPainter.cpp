@@ -43,7 +43,7 @@ void UiPainter::Paint(const UiDrawList& list, Vector2Int screenSize) {
 void UiPainter::Add(const UiQuad& quad) {
     if (const auto* glyph = std::get_if<UiQuad::Glyph>(&quad.fill)) {
         if (const GlyphAtlas::Glyph& found = _glyphs.Find(glyph->character); found.cell.texture) {
-            _mesh.AddGlyph(quad, found, glyph->spread);
+            _mesh.AddGlyph(quad, found, *glyph);
         }
     } else if (const auto* drawing = std::get_if<UiQuad::Drawing>(&quad.fill)) {
         const Atlas::Cell whole =

@@ -41,23 +41,45 @@ void CurrencyDisplay::SetAmount(float amount) {
 void CurrencyDisplay::OverrideSortOrder(Sender sender) {
     _sortingBlocker.Add(sender);
     Canvas& canvas = *GetComponent<Canvas>();
+    CanvasGroup& group = *GetComponent<CanvasGroup>();
     if (!canvas.overrideSorting()) {
         // Raised at once, it would leap out of the veil: it starts as faint as the veil left it.
-        CanvasGroup& group = *GetComponent<CanvasGroup>();
         group.setAlpha(kUnderVeil);
+    }
+    if (!canvas.overrideSorting() || _sinking) {
+        _raise.Kill();
         _raise = TweenFade(this, group, 1, _raiseFade).SetUnscaled().SetEase(Ease::Linear);
     }
+    _sinking = false;
     canvas.setOverrideSorting(true);
 }
 
 void CurrencyDisplay::ReturnSortOrder(Sender sender) {
     _sortingBlocker.Remove(sender);
     if (!_sortingBlocker.isBlocked()) {
-        GetComponent<Canvas>()->setOverrideSorting(false);
-        // Under the veil it shows whole, whatever a raise that was cut short had reached.
-        _raise.Kill();
-        GetComponent<CanvasGroup>()->setAlpha(1);
+        Lower();
     }
+}
+
+void CurrencyDisplay::SinkSortOrder(Sender sender) {
+    _sortingBlocker.Remove(sender);
+    if (_sortingBlocker.isBlocked() || !GetComponent<Canvas>()->overrideSorting() || _sinking) {
+        return;
+    }
+    _sinking = true;
+    _raise.Kill();
+    _raise = TweenFade(this, *GetComponent<CanvasGroup>(), kUnderVeil, _raiseFade)
+                 .SetUnscaled()
+                 .SetEase(Ease::Linear)
+                 .OnComplete([this] { Lower(); });
+}
+
+void CurrencyDisplay::Lower() {
+    _sinking = false;
+    GetComponent<Canvas>()->setOverrideSorting(false);
+    // Under the veil it shows whole, whatever a fade that was cut short had reached.
+    _raise.Kill();
+    GetComponent<CanvasGroup>()->setAlpha(1);
 }
 
 std::string CurrencyDisplay::FormatAmount(float amount) const {

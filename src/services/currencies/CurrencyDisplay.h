@@ -27,6 +27,9 @@ public:
     /// Raises the display to its canvas's own sorting order, over a popup say, while any sender asks.
     void OverrideSortOrder(Sender sender);
     void ReturnSortOrder(Sender sender);
+    /// Returns it under a veil that stays: it first fades to what the veil will leave of it, so that it
+    /// neither blinks out nor hides at once an amount that has just changed.
+    void SinkSortOrder(Sender sender);
     void DebugAdd() const { currencyPresenter().model().Earn(1); }
 
 protected:
@@ -38,13 +41,15 @@ protected:
 
 private:
     void OnInject();
+    void Lower();
 
     Ref<RectTransform> _iconRect;
     Ref<Text> _amountText;
     bool _mainDisplay = false;
     Blocker _sortingBlocker;
-    Tween _raise;
-    float _raiseFade = 0.25f;  // seconds of real time from its look under the veil to its own
+    Tween _raise;  // the fade out of the veil, or into it
+    bool _sinking = false;
+    float _raiseFade = 0.25f;  // seconds of real time from its look under the veil to its own, and back
 };
 
 /// The display that is injected with the scene's `Presenter`.

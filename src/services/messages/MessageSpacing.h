@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/Engine.h"
@@ -11,7 +12,8 @@ namespace minnow {
 class IconLabelDataPanel;
 
 /// Keeps floating messages that land on one spot from covering each other and the bars: each is lifted
-/// clear of those shown before it, whichever presenter shows them, and stays lifted while it lives.
+/// clear of those shown before it, whichever presenter shows them, and stays lifted while it lives. Near the
+/// top of the screen, where a lift would take it under the interface, it is lowered clear of them instead.
 class MessageSpacing final : public Referable {
 public:
     static MessageSpacing& current();
@@ -25,12 +27,19 @@ private:
     struct Entry {
         Ref<IconLabelDataPanel> panel;
         float lift = 0;  // in the units of the panel's parent
+        float age = 0;   // seconds of real time
+    };
+
+    /// On the screen, in this frame so far.
+    struct Placed {
+        std::vector<Rect> all;      // bars first, then the messages placed so far
+        std::vector<Rect> pushing;  // the bars, and the messages that they pushed along
     };
 
     void Update();
-    /// Lifts one message clear of those already placed, the first `bars` of which are bars, and adds it to
-    /// them.
-    void Place(Entry& entry, std::vector<Rect>& placed, std::size_t bars);
+    /// Lifts one message clear of those already placed and adds it to them; or lowers it, where lifting it
+    /// would hide it under one of the `covers`.
+    void Place(Entry& entry, Placed& placed, std::span<const Rect> covers);
 
     std::vector<Entry> _entries;  // oldest first
 };

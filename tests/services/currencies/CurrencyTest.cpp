@@ -126,5 +126,41 @@ TEST_F(Currency, ARaisedDisplayBrightensOutOfTheVeilAndShowsWholeUnderIt) {
     EXPECT_EQ(group.alpha(), 1);
 }
 
+TEST_F(Currency, UnderAVeilThatStaysADisplayFadesBeforeItGoesBehind) {
+    CurrencyDisplay& display = world.Get<CurrencyDisplay>("Main");
+    const CanvasGroup& group = world.Get<CanvasGroup>("Main");
+    const Canvas& canvas = world.Get<Canvas>("Main");
+    display.OverrideSortOrder("reels");
+    world.Advance(1);
+    display.SinkSortOrder("reels");
+    world.Advance(0.1f);
+    EXPECT_TRUE(canvas.overrideSorting()) << "still over the veil, as it fades";
+    EXPECT_LT(group.alpha(), 0.9f);
+    EXPECT_GT(group.alpha(), 0.2f);
+    world.Advance(0.3f);
+    EXPECT_FALSE(canvas.overrideSorting());
+    EXPECT_EQ(group.alpha(), 1);
+
+    // Raised again while it sinks, it brightens from where it was; lowered outright, it goes at once.
+    display.OverrideSortOrder("reels");
+    world.Advance(1);
+    display.SinkSortOrder("reels");
+    world.Advance(0.1f);
+    const float sinking = group.alpha();
+    display.OverrideSortOrder("reels");
+    world.Advance(0.05f);
+    EXPECT_GT(group.alpha(), sinking);
+    world.Advance(1);
+    EXPECT_TRUE(canvas.overrideSorting());
+    EXPECT_EQ(group.alpha(), 1);
+    display.SinkSortOrder("reels");
+    world.Advance(0.1f);
+    display.ReturnSortOrder("reels");
+    EXPECT_FALSE(canvas.overrideSorting());
+    EXPECT_EQ(group.alpha(), 1);
+    world.Advance(1);
+    EXPECT_EQ(group.alpha(), 1);
+}
+
 }  // namespace
 }  // namespace minnow

@@ -154,12 +154,100 @@ TEST(MessageSpacing, LabelsThatAreAsWideAsTheirTextStackToo) {
     EXPECT_GE(top(second) - top(first), 40) << "the second is lifted over the first";
 }
 
-TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
+TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    // The interface's bar hangs just above the spot, and a badge stands just below it, as over a gate.
+    const Object& cover = world.Spawn(
+        "components: {RectTransform: {position: [0, 200], size: [1080, 200]}, InterfaceCover: {}}",
+        world.Get("Screen").transform());
+    world.Spawn(
+        "components: {RectTransform: {position: [0, -120], size: [300, 60]}, CanvasGroup: {}, "
+        "ClearOfMessages: {}}",
+        world.Get("Screen").transform());
+    const auto shownAt = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return *Placement::Of(label).Around(RectOf(label));
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        const Rect shared = one.Overlap(other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    };
+
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int hit = 0; hit < 4; ++hit) {
+        pile.emplace_back(messages.GetMessageView({}).SetMessage("-6").SetIcon(nullptr).SetDuration(2));
+        world.Advance(0.02f);
+    }
+    const Rect bar = *Placement::Of(cover.transform()).Around(RectOf(cover.transform()));
+    for (float wait = 0; wait < 0.5f; wait += 0.05f) {
+        world.Advance(0.05f);
+        for (std::size_t one = 0; one < pile.size(); ++one) {
+            EXPECT_FALSE(overlap(shownAt(pile[one]), bar)) << one << " at " << wait;
+        }
+    }
+    for (std::size_t one = 0; one < pile.size(); ++one) {
+        EXPECT_GE(shownAt(pile[one]).min().y, 0) << one << " is on the screen";
+        for (std::size_t other = one + 1; other < pile.size(); ++other) {
+            EXPECT_FALSE(overlap(shownAt(pile[one]), shownAt(pile[other]))) << one << " and " << other;
+        }
+    }
+    EXPECT_NEAR(shownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
+}
+
+TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    Transform& fish = world.Spawn("position: [0, 0, 0]").transform();
+    const auto shownAt = [](const Ref<MessageViewModel>& message) {
+        const Transform& label = message->panel()->label().transform();
+        return *Placement::Of(label).Around(RectOf(label));
+    };
+    // Each new number glides in from where its panel was, after the fish.
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int frame = 0; frame < 80; ++frame) {
+        fish.setPosition({0.02f * static_cast<float>(frame), 0.03f * static_cast<float>(frame), 0});
+        if (frame % 10 == 0 && pile.size() < 4) {
+            pile.emplace_back(messages.GetMessageView().SetMessage("60").SetIcon(nullptr).SetDuration(2));
+            pile.back()->SetTarget(fish);
+        }
+        world.Advance(1 / 60.0f);
+        for (std::size_t one = 0; one < pile.size(); ++one) {
+            for (std::size_t other = one + 1; other < pile.size(); ++other) {
+                const Rect shared = shownAt(pile[one]).Overlap(shownAt(pile[other]));
+                EXPECT_FALSE(shared.size.x > 0 && shared.size.y > 0)
+                    << "frame " << frame << ": " << one << " and " << other;
+            }
+        }
+    }
+}
+
+TEST(MessageSpacing, AMessageThatFliesInPastABarArrivesOnItsSpot) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    // Over the player, in the middle of the screen, where each panel starts its flight to its spot.
+    world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
+                world.Get("Screen").transform());
     const Ref<MessageViewModel> message =
-        world.First<MessagePresenter>().GetMessageView({}).SetMessage("+7 XP").SetIcon(nullptr).SetDuration(
-            2);
+        world.First<MessagePresenter>().GetMessageView({3, 0, 0}).SetMessage("60").SetIcon(nullptr);
+    world.Advance(0.5f);
+    const Transform& label = message->panel()->label().transform();
+    EXPECT_NEAR(Placement::Of(label).Around(RectOf(label))->center().y, 480, 1);
+}
+
+TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    // Four equal numbers, as four bites on one fish, under a gate's lock sign that the camera brings down.
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int bite = 0; bite < 4; ++bite) {
+        pile.emplace_back(
+            world.First<MessagePresenter>().GetMessageView({}).SetMessage("-6").SetIcon(nullptr).SetDuration(
+                3));
+        world.Advance(0.1f);
+    }
     Transform& bar =
         world
             .Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
@@ -168,11 +256,21 @@ TEST(MessageSpacing, ABarThatRisesIntoAMessagePushesItAlongAtOnce) {
     const auto onScreen = [](const Transform& transform) {
         return *Placement::Of(transform).Around(RectOf(transform));
     };
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        const Rect shared = one.Overlap(other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    };
     for (float y = -300; y < 100; y += 8) {
         bar.setLocalPosition(Vector3(0, y, 0));
         world.Step();
-        const Rect label = onScreen(message->panel()->label().transform());
-        EXPECT_GE(label.min().y, onScreen(bar).max().y) << "the bar at " << y;
+        for (std::size_t one = 0; one < pile.size(); ++one) {
+            const Rect label = onScreen(pile[one]->panel()->label().transform());
+            EXPECT_GE(label.min().y, onScreen(bar).max().y) << one << " with the bar at " << y;
+            for (std::size_t other = one + 1; other < pile.size(); ++other) {
+                EXPECT_FALSE(overlap(label, onScreen(pile[other]->panel()->label().transform())))
+                    << one << " and " << other << " with the bar at " << y;
+            }
+        }
     }
 }
 

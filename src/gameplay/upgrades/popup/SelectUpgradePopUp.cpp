@@ -54,7 +54,8 @@ void SelectUpgradePopUp::OnHideComplete() {
 void SelectUpgradePopUp::StartRotate() {
     Interrupt();
     if (_currencyDisplay) {
-        _currencyDisplay->ReturnSortOrder(this);
+        // The veil stays, and the amount has just paid for a reroll: it fades under it rather than blink out.
+        _currencyDisplay->SinkSortOrder(this);
     }
 
     const Sequence intro = StartSequence(this).SetUnscaled();
