@@ -20,6 +20,15 @@ Mesh::Mesh(std::vector<MeshVertex> vertices, std::vector<std::uint32_t> indices)
         high = glm::max(high, vertex.position);
     }
     _bounds = {(low + high) * 0.5f, (high - low) * 0.5f};
+    _spread.lowestZ = low.z;
+    for (const MeshVertex& vertex : _vertices) {
+        for (const Vector3& position : {vertex.position, vertex.shutPosition}) {
+            _spread.radius = std::max(_spread.radius, glm::length(position - _bounds.center));
+            _spread.halfWidth = std::max(_spread.halfWidth, std::abs(position.x));
+            _spread.lowestZ = std::min(_spread.lowestZ, position.z);
+        }
+        _spread.sway = std::max(_spread.sway, std::abs(vertex.sway));
+    }
 }
 
 }  // namespace engine

@@ -24,6 +24,15 @@ struct MeshVertex {
     float sway = 0;          // how far the current bends it
 };
 
+/// How far the vertices of a mesh lie, open or shut, for working out where a shader that bends it can carry
+/// them.
+struct MeshSpread {
+    float radius = 0;     // the largest distance from the centre of its bounds
+    float halfWidth = 0;  // the largest distance from x = 0
+    float lowestZ = 0;    // the tail's end, for a fish
+    float sway = 0;       // the largest weight of it
+};
+
 /// Triangles that never change, shared by everything that shows them.
 ///
 /// The front of a triangle a, b, c is the side that cross(b - a, c - a) points to. Backs are not drawn.
@@ -35,12 +44,15 @@ public:
     /// Three for each triangle.
     std::span<const std::uint32_t> indices() const { return _indices; }
     std::size_t triangleCount() const { return _indices.size() / 3; }
+    /// Of its positions with the mouth open.
     const Bounds& bounds() const { return _bounds; }
+    const MeshSpread& spread() const { return _spread; }
 
 private:
     std::vector<MeshVertex> _vertices;
     std::vector<std::uint32_t> _indices;
     Bounds _bounds;
+    MeshSpread _spread;
 };
 
 using SharedMesh = std::shared_ptr<const Mesh>;

@@ -34,6 +34,9 @@ struct WorldView {
     std::vector<Decal> decals;     // hidden by meshes in front of them
     std::vector<Decal> overlays;   // over everything
 
+    /// Whether any of `draw` may lie where scenery thins out before the clearing, however a shader bends it.
+    bool MayThin(const MeshDraw& draw) const;
+
     /// Adds the blob shadow of something at `position`. `right` and `forward` are its half width and length.
     void AddShadow(Vector3 position, Vector3 right, Vector3 forward, float opacity = 1);
 };

@@ -2,7 +2,6 @@
 
 #include "engine/scene/RunScoped.h"
 #include "engine/scene/Time.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InterfaceCover.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/paint/Placement.h"
@@ -64,14 +63,15 @@ void CoverFader::Describe(Fields<CoverFader>& fields) {
 void CoverFader::OnEnable() {
     _covered = false;
     _turn = RunScoped<CoversThisFrame>().turns++ % kFramesPerLook;
-    GetComponent<CanvasGroup>()->setAlpha(1);
+    _group = GetComponent<CanvasGroup>();
+    _group->setAlpha(1);
 }
 
 void CoverFader::OnLateFrame() {
     if ((Time::frameCount() + _turn) % kFramesPerLook == 0) {
         _covered = IsCovered();
     }
-    CanvasGroup& group = *GetComponent<CanvasGroup>();
+    CanvasGroup& group = *_group;
     if (group.alpha() == (_covered ? 0.0f : 1.0f)) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Object.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
@@ -19,6 +20,7 @@ private:
     bool IsCovered() const;
 
     float _fadeTime = 0.15f;  // seconds of real time from seen to gone, and back
+    Ref<CanvasGroup> _group;  // the one on its object, looked up once: a crowd has a fader a fish
     bool _covered = false;
     std::int64_t _turn = 0;  // of the frames on which it looks for covers
 };

@@ -25,6 +25,7 @@ std::vector<MeshBatch> MeshBatch::Of(const WorldView& view) {
                    batch.copies() < kMostCopies;
         });
         MeshBatch& batch = found != batches.end() ? *found : batches.emplace_back(MeshBatch{draw});
+        batch.thins = batch.thins || (draw->surface.caustics > 0 && view.MayThin(*draw));
         const Matrix rows = glm::transpose(draw->model);
         const MeshPose& pose = draw->pose;
         batch.placements.insert(batch.placements.end(), {rows[0], rows[1], rows[2],

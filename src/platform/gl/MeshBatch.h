@@ -19,6 +19,7 @@ struct MeshBatch {
 
     const MeshDraw* first;
     std::vector<Vector4> placements;  // of each copy: three rows of its matrix, then its pose
+    bool thins = false;               // scenery, of which a copy may stand before the clearing
 };
 
 }  // namespace engine

@@ -20,8 +20,20 @@ std::string ReadSource(const std::filesystem::path& file) {
     return text.str();
 }
 
+std::string Defines(std::string_view variant) {
+    std::string defines;
+    while (!variant.empty()) {
+        const std::string_view macro = variant.substr(0, variant.find(' '));
+        if (!macro.empty()) {
+            defines += fmt::format("#define {}\n", macro);
+        }
+        variant.remove_prefix(std::min(macro.size() + 1, variant.size()));
+    }
+    return defines;
+}
+
 void Attach(GLuint program, GLenum stage, const std::filesystem::path& file, std::string_view variant) {
-    const std::string source = fmt::format("#version 300 es\n#define {}\n{}\n#line 1\n{}", variant,
+    const std::string source = fmt::format("#version 300 es\n{}{}\n#line 1\n{}", Defines(variant),
                                            ReadSource(file.parent_path() / "common.glsl"), ReadSource(file));
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);

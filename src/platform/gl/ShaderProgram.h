@@ -12,8 +12,8 @@ namespace engine {
 /// A vertex and a fragment shader from one folder, each with that folder's common.glsl in front.
 class ShaderProgram {
 public:
-    /// Throws, naming the file, when one is missing or does not compile. A `variant` is a macro that
-    /// both shaders can test for.
+    /// Throws, naming the file, when one is missing or does not compile. A `variant` is one or more macros,
+    /// apart by spaces, that both shaders can test for.
     ShaderProgram(const std::filesystem::path& folder, std::string_view vertexFile,
                   std::string_view fragmentFile, std::string_view variant = "PLAIN");
     ShaderProgram(const ShaderProgram&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/gl/WorldPainter.h"
 
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 namespace engine {
@@ -38,7 +40,9 @@ Vector4 Coat(const Surface& surface, const Water& water) {
 WorldPainter::WorldPainter(const std::filesystem::path& shaderFolder, DrawCounts& counts)
     : _toon(shaderFolder, "toon.vert", "toon.frag"),
       _dappledToon(shaderFolder, "toon.vert", "toon.frag", "DAPPLED"),
+      _thinningToon(shaderFolder, "toon.vert", "toon.frag", "DAPPLED THINNING"),
       _outline(shaderFolder, "toon.vert", "outline.frag", "HULL"),
+      _thinningOutline(shaderFolder, "toon.vert", "outline.frag", "HULL THINNING"),
       _floor(shaderFolder, "floor.vert", "floor.frag"),
       _decal(shaderFolder, "decal.vert", "decal.frag"),
       _counts(counts) {}
@@ -70,12 +74,20 @@ void WorldPainter::Paint(const WorldView& view) {
 }
 
 void WorldPainter::PaintMeshes(const WorldView& view, std::span<const MeshBatch> batches, bool dappled) {
-    const ShaderProgram& program = dappled ? _dappledToon : _toon;
-    Use(program, view);
+    // Each program that the pass may switch to takes the view; the last one stays in use.
+    if (dappled) {
+        Use(_thinningToon, view);
+    }
+    Use(dappled ? _dappledToon : _toon, view);
+    const ShaderProgram* inUse = dappled ? &_dappledToon : &_toon;
     glCullFace(GL_BACK);
     for (const MeshBatch& batch : batches) {
         const auto& [mesh, model, surface, pose] = *batch.first;
         if ((surface.caustics > 0) == dappled) {
+            const ShaderProgram& program = !dappled ? _toon : batch.thins ? _thinningToon : _dappledToon;
+            if (std::exchange(inUse, &program) != &program) {
+                program.Use();
+            }
             program.Set("uPlacements", batch.placements);
             program.Set("uHaze", surface.haze);
             program.Set("uCoat", Coat(surface, view.water));
@@ -87,18 +99,24 @@ void WorldPainter::PaintMeshes(const WorldView& view, std::span<const MeshBatch>
 }
 
 void WorldPainter::PaintOutlines(const WorldView& view, std::span<const MeshBatch> batches) {
+    Use(_thinningOutline, view);
     Use(_outline, view);
+    const ShaderProgram* inUse = &_outline;
     glCullFace(GL_FRONT);
     const Vector2 designPixel = Vector2(1 / view.lens.aspect, 1) * (2 * view.outlineScale / kDesignHeight);
     for (const MeshBatch& batch : batches) {
         const auto& [mesh, model, surface, pose] = *batch.first;
         if (surface.outlineWidth > 0) {
-            _outline.Set("uPlacements", batch.placements);
-            _outline.Set("uHaze", surface.haze);
-            _outline.Set("uHull", designPixel * surface.outlineWidth);
-            _outline.Set("uInk", Lerp(surface.ink, view.water.sand, surface.fade));
             // Only scenery thins out in front of the player.
-            _outline.Set("uClearing", surface.caustics > 0 ? view.clearing : Vector4(0));
+            const ShaderProgram& program = batch.thins ? _thinningOutline : _outline;
+            if (std::exchange(inUse, &program) != &program) {
+                program.Use();
+            }
+            program.Set("uPlacements", batch.placements);
+            program.Set("uHaze", surface.haze);
+            program.Set("uHull", designPixel * surface.outlineWidth);
+            program.Set("uInk", Lerp(surface.ink, view.water.sand, surface.fade));
+            program.Set("uClearing", view.clearing);
             _meshes.Of(mesh, *mesh).DrawHull(batch.copies(), _counts);
         }
     }

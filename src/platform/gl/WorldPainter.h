@@ -33,7 +33,9 @@ private:
 
     ShaderProgram _toon;
     ShaderProgram _dappledToon;
+    ShaderProgram _thinningToon;
     ShaderProgram _outline;
+    ShaderProgram _thinningOutline;
     ShaderProgram _floor;
     ShaderProgram _decal;
     WaterTexture _water;

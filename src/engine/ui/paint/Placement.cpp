@@ -1,13 +1,54 @@
 #include "engine/ui/paint/Placement.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "engine/base/PoseMatrix.h"
 #include "engine/camera/Camera.h"
 #include "engine/host/Application.h"
+#include "engine/scene/RunScoped.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+/// From the world to pixels through the lens of the last world canvas. Every fish's badge is a world canvas,
+/// and all of them are seen through one lens in a frame.
+struct LastSight {
+    // What the matrix is made from, compared bit by bit, so that what is kept is exactly what would be
+    // worked out anew.
+    using Bits = std::array<std::uint32_t, 14>;
+
+    static Bits Of(const Lens& lens, Vector3 center) {
+        const auto& [position, rotation, fieldOfView, aspect, nearPlane, farPlane] = lens;
+        const std::array values{position.x, position.y, position.z,  rotation.w, rotation.x,
+                                rotation.y, rotation.z, fieldOfView, aspect,     nearPlane,
+                                farPlane,   center.x,   center.y,    center.z};
+        static_assert(sizeof(values) == sizeof(Bits));
+        Bits bits{};
+        std::memcpy(bits.data(), values.data(), sizeof(bits));
+        return bits;
+    }
+
+    Bits sight{};
+    Matrix toScreen{0};
+    bool known = false;
+};
+
+const Matrix& WorldToScreen(const Lens& lens, Vector3 center) {
+    const LastSight::Bits sight = LastSight::Of(lens, center);
+    LastSight& last = RunScoped<LastSight>();
+    if (!last.known || sight != last.sight) {
+        last.sight = sight;
+        last.toScreen = PoseMatrix(center, kNoRotation, center) * lens.viewProjection();
+        last.known = true;
+    }
+    return last.toScreen;
+}
+
+}  // namespace
 
 Placement Placement::OfRoot(const Canvas& canvas, const Lens& lens) {
     const Vector3 center(Vector2(Application::screen().size) / 2.0f, 0);
@@ -16,7 +57,7 @@ Placement Placement::OfRoot(const Canvas& canvas, const Lens& lens) {
     }
     const Transform& transform = canvas.transform();
     const Quaternion rotation = canvas.facesCamera() ? lens.rotation : transform.rotation();
-    return Placement(PoseMatrix(center, kNoRotation, center) * lens.viewProjection() *
+    return Placement(WorldToScreen(lens, center) *
                      PoseMatrix(transform.position(), rotation, transform.worldScale()));
 }
 
