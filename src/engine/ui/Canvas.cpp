@@ -15,13 +15,33 @@ void Canvas::Describe(Fields<Canvas>& fields) {
     fields.Data("sortingOrder", &Canvas::_sortingOrder);
     fields.Data("overrideSorting", &Canvas::_overrideSorting);
     fields.Data("facesCamera", &Canvas::_facesCamera);
+    fields.Data("fitHeight", &Canvas::_fitHeight).Above(0);
     fields.Check([](const Canvas& canvas) { return static_cast<bool>(canvas.GetComponent<RectTransform>()); },
                  "a Canvas needs a RectTransform beside it");
 }
 
-float Canvas::ScreenScale() {
-    const Vector2 scale = Vector2(Application::screen().size) / kDesignSize;
+namespace {
+
+float ScaleToFit(Vector2 design) {
+    const Vector2 scale = Vector2(Application::screen().size) / design;
     return std::min(scale.x, scale.y);
+}
+
+}  // namespace
+
+float Canvas::ScreenScale() {
+    return ScaleToFit(kDesignSize);
+}
+
+float Canvas::screenScale() const {
+    if (!_isRoot) {
+        if (const Ref<Transform> parent = transform().parent()) {
+            if (const Ref<Canvas> root = parent->GetComponentInParent<Canvas>(true)) {
+                return root->screenScale();
+            }
+        }
+    }
+    return ScaleToFit({kDesignSize.x, _fitHeight});
 }
 
 void Canvas::FitScreen() {
@@ -29,11 +49,12 @@ void Canvas::FitScreen() {
         return;
     }
     const Vector2 pixels = Application::screen().size;
+    const float scale = screenScale();
     if (const Ref<RectTransform> rect = GetComponent<RectTransform>()) {
-        rect->setSizeDelta(pixels / ScreenScale());
+        rect->setSizeDelta(pixels / scale);
     }
     transform().setPosition({pixels / 2.0f, 0});
-    transform().setLocalScale(Vector3(ScreenScale()));
+    transform().setLocalScale(Vector3(scale));
 }
 
 void Canvas::OnAttach(bool) {

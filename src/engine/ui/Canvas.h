@@ -6,8 +6,10 @@ namespace engine {
 
 /// The root of a piece of interface, or a part of one that can be sorted on its own.
 ///
-/// A screen canvas scales so that `kDesignSize` just fits, and its `RectTransform` covers the screen. A world
-/// canvas stands where its transform puts it, over the world and under the screen canvases of its order.
+/// A screen canvas scales so that `kDesignSize` just fits, and its `RectTransform` covers the screen. One
+/// that needs less height, such as the bars over the play, says so with `fitHeight`, and stays as large on a
+/// screen that is turned on its side as the width allows. A world canvas stands where its transform puts it,
+/// over the world and under the screen canvases of its order.
 class Canvas final : public Component {
 public:
     enum class Space { Screen, World };
@@ -16,8 +18,10 @@ public:
 
     static void Describe(Fields<Canvas>& fields);
 
-    /// Pixels to a unit of a screen canvas.
+    /// Pixels to a unit of a screen canvas that needs the whole design.
     static float ScreenScale();
+    /// Pixels to a unit of this screen canvas, which is its root's.
+    float screenScale() const;
 
     /// Whether there is no other canvas above this one. Only a root has a space of its own.
     bool isRoot() const { return _isRoot; }
@@ -39,6 +43,7 @@ private:
     void OnDisable() override;
 
     Space _space = Space::Screen;
+    float _fitHeight = kDesignSize.y;  // design units of height that must fit on the screen
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     bool _facesCamera = false;

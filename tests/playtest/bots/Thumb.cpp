@@ -11,6 +11,12 @@ namespace {
 
 const Vector2 kRestingPlace{0.5f, 0.22f};  // as shares of the screen
 
+/// Pixels from the stick's middle to the end of its reach.
+float PixelRange(const Joystick& stick) {
+    const Ref<Canvas> canvas = stick.GetComponentInParent<Canvas>();
+    return stick.range() * (canvas ? canvas->screenScale() : Canvas::ScreenScale());
+}
+
 }  // namespace
 
 bool Thumb::CanReach(const Control& control) {
@@ -50,7 +56,7 @@ float Thumb::tilt() const {
     if (!_isDown || !_stickPressedAt || !stick || !stick->isHeld()) {
         return 0;
     }
-    return glm::length(_point - *_stickPressedAt) / (stick->range() * Canvas::ScreenScale());
+    return glm::length(_point - *_stickPressedAt) / PixelRange(*stick);
 }
 
 void Thumb::Forget() {
@@ -75,7 +81,7 @@ void Thumb::Steer(Vector2 tilt) {
         }
         Press(center);
     }
-    Drag(center + tilt * stick->range() * Canvas::ScreenScale());
+    Drag(center + tilt * PixelRange(*stick));
 }
 
 void Thumb::Send(TouchEvent::Phase phase, Vector2 point) {

@@ -53,7 +53,7 @@ const Matrix& WorldToScreen(const Lens& lens, Vector3 center) {
 Placement Placement::OfRoot(const Canvas& canvas, const Lens& lens) {
     const Vector3 center(Vector2(Application::screen().size) / 2.0f, 0);
     if (canvas.space() == Canvas::Space::Screen) {
-        return Placement(PoseMatrix(center, kNoRotation, Vector3(Canvas::ScreenScale())));
+        return Placement(PoseMatrix(center, kNoRotation, Vector3(canvas.screenScale())));
     }
     const Transform& transform = canvas.transform();
     const Quaternion rotation = canvas.facesCamera() ? lens.rotation : transform.rotation();
