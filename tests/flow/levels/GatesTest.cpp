@@ -1,10 +1,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavigationGrid.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/paint/Placement.h"
 #include "flow/levels/gates/BossFightTrigger.h"
 #include "flow/levels/gates/LevelObstacle.h"
 #include "gameplay/combat/DamageModule.h"
+#include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
 #include "support/Finger.h"
 #include "support/TestGame.h"
 
@@ -38,6 +41,35 @@ TEST(Gate, OpensAtItsLevelAndOnlyThenOffersThatLevelsUpgrade) {
     game.Get<LevelObstacle>("WreckGate").Open();
     EXPECT_FALSE(game.upgradePopup().isHidden());
     EXPECT_FALSE(game.upgradePopup().showBlocker.isBlocked());
+}
+
+TEST(Gate, ShowsItsLevelAboveTheBarOfAPlayerPressedAgainstIt) {
+    TestGame game{"lagoon"};
+    game.Advance(3);
+    const auto onScreen = [&](const std::string& path) {
+        const Transform& transform = game.Get(path).transform();
+        return *Placement::Of(transform).Around(RectOf(transform));
+    };
+    // Each gate as the player meets it at the most, one level short of opening it.
+    for (const std::string gate : {"WreckGate", "GardenGate"}) {
+        while (game.player().levelModule().level() < game.Get<LevelObstacle>(gate).targetLevel() - 1) {
+            game.player().levelModule().LevelUp();
+            game.Advance(2);
+            const auto& offer = game.First<SelectUpgradePopUp>();
+            if (!offer.isHidden()) {
+                Tap(game, ScreenPointOf(offer.upgradeViews().front()->transform()));
+            }
+            game.Advance(2);
+        }
+        // As near as the bars let its body come.
+        game.player().transform().setPosition(game.Get(gate).transform().position() + Vector3(0, 1, -0.9f));
+        game.Advance(1);
+        for (const std::string bar : {"Health", "Health/Icon", "Shield/Icon"}) {
+            const Rect shared =
+                onScreen(gate + "/Sign/Plate").Overlap(onScreen("Player/Overhead/Vitals/" + bar));
+            EXPECT_EQ(shared.size.x * shared.size.y, 0) << gate << ", " << bar;
+        }
+    }
 }
 
 TEST(Gate, WithNothingToPlayOpensAtOnce) {

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/ending/RestartLevelButton.h"
@@ -119,6 +120,18 @@ TEST(LevelEnding, ClosesTheSettingsAndTheUpgradesForGood) {
         EXPECT_FALSE(IsOpen(game, "SettingsPopup"));
         EXPECT_TRUE(game.upgradePopup().isHidden());
     }
+}
+
+TEST(LevelEnding, SettingsOpenedAsAnOfferComesCoverTheCoinsThatTheOfferRaises) {
+    TestGame game{"lagoon"};
+    game.player().levelModule().LevelUp();
+    Tap(game, "Hud/Safe/Settings");
+    game.Advance(4);
+    ASSERT_TRUE(IsOpen(game, "SettingsPopup"));
+    ASSERT_FALSE(game.upgradePopup().isHidden());
+    const auto& coins = game.Get<Canvas>("Hud/Safe/Coins/Counter");
+    ASSERT_TRUE(coins.overrideSorting());
+    EXPECT_LT(coins.sortingOrder(), game.Get<Canvas>("SettingsPopup").sortingOrder());
 }
 
 TEST(PlayTime, EachTryIsSavedAsItEndsWithItsUnpausedSeconds) {
