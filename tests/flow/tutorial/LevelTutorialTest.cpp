@@ -2,6 +2,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/navigation/Agent.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Touches.h"
 #include "flow/levels/progress/LevelManager.h"
 #include "flow/tutorial/LevelTutorial.h"
 #include "flow/tutorial/Newcomer.h"
@@ -10,6 +11,7 @@
 #include "gameplay/player/growth/PlayerLevelModule.h"
 #include "services/analytics/BaseAnalytics.h"
 #include "services/pause/PauseManager.h"
+#include "services/popups/BasePopup.h"
 
 namespace minnow {
 namespace {
@@ -74,6 +76,24 @@ TEST(LevelTutorial, APresentedFishFacesTheCameraInTheSpotlightUntilAMomentAfterT
     game.Advance(0.2f);
     EXPECT_FALSE(IsPaused(game));
     EXPECT_TRUE(sprat.GetComponent<Agent>()->enabled());
+}
+
+TEST(LevelTutorial, ACalloutDueWhileThePauseIsOpenWaitsUnderItUntilItCloses) {
+    Newcomer game;
+    // The chomper is presented a moment after it comes, and that delay runs on in the pause.
+    ASSERT_TRUE(PlayUntilActive(game, "Cast/Chomper"));
+    ASSERT_FALSE(game.mask());
+    Tap(game, "Hud/Safe/Settings");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return game.mask() != nullptr; }, 5));
+    game.Advance(1);
+    const auto& settings = game.Get<BasePopup>("SettingsPopup");
+    ASSERT_FALSE(settings.isHidden());
+    const Ref<Control> top = Touches::HitAt(Vector2(game.host.screen().size) / 2.0f).control;
+    EXPECT_TRUE(top && top->transform().IsChildOf(settings.transform())) << "the callout is over the pause";
+
+    Tap(game, "SettingsPopup/Content/Window/Close");
+    ASSERT_TRUE(game.AdvanceUntil([&] { return settings.isHidden(); }, 3));
+    EXPECT_TRUE(game.mask()) << "the callout was lost under the pause";
 }
 
 TEST(LevelTutorial, SurvivesAFirstFishThatIsEatenBeforeItIsPresented) {
