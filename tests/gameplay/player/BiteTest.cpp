@@ -128,6 +128,32 @@ TEST_F(Bite, ADamageNumberFollowsWhoWasBittenAndStaysWhereAMealDiedAndACritIsGol
     EXPECT_EQ(critical.canvasWorldPositionLinker().worldPosition(), Vector3(1, 1, 2));
 }
 
+TEST_F(Bite, ACritStandsWithItsNumberOnTheFishAndRidesAlongAsLongAsTheNumberDoes) {
+    CombatCharacter& survivor = level.AddDummy(1000, {1, 1, 2});
+    CombatCharacter& prey = level.AddDummy(1, {-1, 1, 2});
+    eat().critModule.chance.SetStartValue(100);
+    eat().Eat(survivor);
+    eat().Eat(prey);
+    const auto crits = [&] {
+        std::vector<Vector3> spots;
+        for (const Ref<IconLabelDataPanel>& message : level.Messages("Hud/Back/Messages")) {
+            if (message->label().text() == "CRIT") {
+                spots.push_back(message->canvasWorldPositionLinker().worldPosition());
+            }
+        }
+        return spots;
+    };
+    EXPECT_THAT(crits(), testing::UnorderedElementsAre(Vector3(1, 1, 2), Vector3(-1, 1, 2)));
+
+    survivor.transform().setPosition({3, 1, 2});
+    level.Step();
+    EXPECT_THAT(crits(), testing::UnorderedElementsAre(Vector3(3, 1, 2), Vector3(-1, 1, 2)));
+    level.Advance(0.4f);  // the number lets go of its fish, and the next bite is not charged yet
+    survivor.transform().setPosition({-3, 1, 2});
+    level.Step();
+    EXPECT_THAT(crits(), testing::UnorderedElementsAre(Vector3(3, 1, 2), Vector3(-1, 1, 2)));
+}
+
 TEST_F(Bite, ASwallowPaysOnceWhenThePreyIsGoneAndNothingIfTheSceneEndsFirst) {
     const Object& prey = level.AddDummy(1).object();
     AdvanceToNextBite();
