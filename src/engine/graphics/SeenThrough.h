@@ -5,7 +5,8 @@
 namespace engine {
 
 /// Keeps the player in sight. While enabled, the outlines of the meshes on its object and beneath it show
-/// through whatever stands in front of them, and scenery between the camera and it thins out.
+/// through whatever stands in front of them, and scenery between the camera and it, or between the camera and
+/// a span from it to a point of its own, thins out.
 class SeenThrough final : public Visual {
 public:
     static void Describe(Fields<SeenThrough>& fields);
@@ -14,6 +15,7 @@ public:
 
 private:
     float _radius = 1.5f;  // world units around its object, at its own scale, that scenery leaves clear
+    Vector3 _reach{0};     // the far end of the span that scenery leaves clear, in its object's own space
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/graphics/WorldView.h"
 
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -31,23 +33,39 @@ bool WorldView::MayThin(const MeshDraw& draw) const {
     if (clearing.w <= 0 || !draw.mesh) {
         return false;
     }
-    // clearingAt in common.glsl thins what lies nearer than the clearing, inside the cone from the eye to the
-    // clearing's disc.
-    const Vector3 toClearing = Vector3(clearing) - lens.position;
-    const float distance = glm::length(toClearing);
-    if (distance <= 0) {
+    // clearingAt in common.glsl thins what lies nearer than half the radius behind some point of the
+    // clearing's span, inside the cone from the eye to the disc around that point. All those cones lie within
+    // one around the middle of the span: each axis is off the middle one by no more than the half span
+    // allows, and each cone is no wider than the one to the nearest end.
+    const float radius = clearing.w;
+    const float halfSpan = glm::length(clearingSpan) / 2;
+    const Vector3 toMiddle = Vector3(clearing) + clearingSpan / 2.0f - lens.position;
+    const float distance = glm::length(toMiddle);
+    if (distance <= halfSpan + radius) {
         return true;
     }
-    const Vector3 axis = toClearing / distance;
+    const float spread = std::atan(radius / (distance - halfSpan)) + std::asin(halfSpan / distance);
+    if (spread >= std::numbers::pi_v<float> / 2) {
+        return true;
+    }
+    const Vector3 axis = toMiddle / distance;
     const Vector3 offset = Vector3(draw.model * Vector4(draw.mesh->bounds().center, 1)) - lens.position;
     const float along = glm::dot(offset, axis);
     const float across = glm::length(offset - axis * along);
     const float reach = ReachOf(draw);
-    if (along - reach >= distance - clearing.w) {
+    // Nothing thins farther from the eye than half the radius behind the far end of the span, within the
+    // widest cone.
+    const float farthest =
+        (distance + halfSpan + radius / 2) * std::hypot(1.0f, radius / (distance - halfSpan));
+    if (along - reach >= farthest) {
         return false;
     }
-    const float minimumAlong = 1e-3f * distance;  // as the shader has it
-    return across - reach < clearing.w / distance * std::max(along + reach, minimumAlong);
+    // Near the eye the shader keeps the cone from narrowing to nothing: whatever comes that near may thin.
+    const float nearest = 1e-3f * (distance + halfSpan + radius);
+    if (along - reach < nearest) {
+        return true;
+    }
+    return across - reach < std::tan(spread) * (along + reach);
 }
 
 void WorldView::AddShadow(Vector3 position, Vector3 right, Vector3 forward, float opacity) {

@@ -28,6 +28,7 @@ struct WorldView {
     /// A point, and a radius around it in w, that scenery in front of it thins out to show; none while w is
     /// 0.
     Vector4 clearing{0};
+    Vector3 clearingSpan{0};  // from the clearing's point to the far end of it, which keeps the same radius
 
     std::vector<MeshDraw> meshes;
     std::vector<MeshDraw> floors;  // only their mesh and their place count

@@ -21,6 +21,7 @@ void Use(const ShaderProgram& program, const WorldView& view) {
     program.Set("uDeep", Rgb(view.water.deep));
     program.Set("uGlint", Rgb(view.water.glint));
     program.Set("uShade", Rgb(view.water.shade));
+    program.Set("uClearingSpan", view.clearingSpan);
 }
 
 /// Tint, fade and emission as one premultiplied coat over the lit colour.

@@ -12,11 +12,20 @@ float SmoothStep(float edge0, float edge1, float x) {
 /// clearingAt of common.glsl.
 float ThinningAt(const WorldView& view, Vector3 world) {
     const Vector4 clearing = view.clearing;
-    const Vector3 eye = view.lens.position;
-    const Vector3 d = Vector3(clearing) - eye;
-    const float t = glm::dot(world - eye, d) / glm::dot(d, d);
-    const float behind = SmoothStep(1 - clearing.w / glm::length(d), 1 - 2 * clearing.w / glm::length(d), t);
-    const float off = glm::length(world - eye - d * t) / (clearing.w * std::max(t, 1e-3f));
+    const Vector3 r = world - view.lens.position;
+    const Vector3 a = Vector3(clearing) - view.lens.position;
+    const Vector3 s = view.clearingSpan;
+    const float rr = glm::dot(r, r);
+    const float rs = glm::dot(r, s);
+    const float square = rr * glm::dot(s, s) - rs * rs;
+    const float k = square > 1e-6f * rr
+                        ? std::clamp((rs * glm::dot(r, a) - rr * glm::dot(s, a)) / square, 0.0f, 1.0f)
+                        : 0;
+    const Vector3 d = a + s * k;
+    const float t = glm::dot(r, d) / glm::dot(d, d);
+    const float band = 0.5f * clearing.w / glm::length(d);
+    const float behind = SmoothStep(1 + band, 1 - band, t);
+    const float off = glm::length(r - d * t) / (clearing.w * std::max(t, 1e-3f));
     return 0.75f * behind * (1 - SmoothStep(0.6f, 1, off));
 }
 
@@ -52,34 +61,72 @@ SharedMesh Spindle() {
 }
 
 TEST(WorldView, WhateverTheShaderThinsMayThin) {
-    WorldView view{.lens = Lens::Orbiting({0, 1, 0}, 30, 57), .clearing{0, 1, 0, 1.5f}};
     const SharedMesh mesh = Spindle();
     const std::array poses{
         MeshPose{}, MeshPose{.phase = 1.2f, .wag = 1, .waves = 6, .turn = 1.5f, .mouth = 0.3f, .flap = 0.5f}};
-    int thinning = 0;
-    int clear = 0;
-    for (const MeshPose& pose : poses) {
-        for (float x = -5; x <= 5; x += 0.25f) {
-            for (float z = -5; z <= 5; z += 0.25f) {
-                for (const float height : {1.0f, 6.0f, 20.0f}) {
-                    const MeshDraw draw{
-                        mesh, PoseMatrix({x, height, z}, Euler({0, x * 40, 0}), Vector3(2)), {}, pose};
-                    const bool thins = std::ranges::any_of(mesh->vertices(), [&](const MeshVertex& vertex) {
-                        return ThinningAt(view, Bent(draw, vertex)) > 0;
-                    });
-                    const bool mayThin = view.MayThin(draw);
-                    EXPECT_TRUE(mayThin || !thins) << "at " << x << ", " << height << ", " << z;
-                    thinning += thins ? 1 : 0;
-                    clear += mayThin ? 0 : 1;
+    // A ball, and a span out ahead of the player and down to the floor.
+    for (const Vector3& span : {Vector3(0), Vector3(1.2f, -0.35f, 1.5f)}) {
+        WorldView view{
+            .lens = Lens::Orbiting({0, 1, 0}, 30, 57), .clearing{0, 1, 0, 1.5f}, .clearingSpan = span};
+        int thinning = 0;
+        int clear = 0;
+        for (const MeshPose& pose : poses) {
+            for (float x = -5; x <= 5; x += 0.25f) {
+                for (float z = -5; z <= 5; z += 0.25f) {
+                    for (const float height : {1.0f, 6.0f, 20.0f}) {
+                        const MeshDraw draw{
+                            mesh, PoseMatrix({x, height, z}, Euler({0, x * 40, 0}), Vector3(2)), {}, pose};
+                        const bool thins =
+                            std::ranges::any_of(mesh->vertices(), [&](const MeshVertex& vertex) {
+                                return ThinningAt(view, Bent(draw, vertex)) > 0;
+                            });
+                        const bool mayThin = view.MayThin(draw);
+                        EXPECT_TRUE(mayThin || !thins) << "at " << x << ", " << height << ", " << z;
+                        thinning += thins ? 1 : 0;
+                        clear += mayThin ? 0 : 1;
+                    }
                 }
             }
         }
+        EXPECT_GT(thinning, 0);
+        EXPECT_GT(clear, thinning) << "most of the sea lies clear of the cone";
     }
-    EXPECT_GT(thinning, 0);
-    EXPECT_GT(clear, thinning) << "most of the sea lies clear of the cone";
 
-    view.clearing = Vector4(0);
+    WorldView view{.lens = Lens::Orbiting({0, 1, 0}, 30, 57)};
     EXPECT_FALSE(view.MayThin({mesh, PoseMatrix({0, 6, 0}, kNoRotation, Vector3(1))}));
+}
+
+// Scenery nearer the eye than the player's body or its bite ring, as a tall coral just below it on the screen
+// stands, thins where it covers them, whichever way the player faces; well behind the player, or beside it
+// and its ring, scenery keeps its look.
+TEST(WorldView, SceneryOverThePlayerOrItsRingThins) {
+    for (const Vector3& ahead : {Vector3(0, 0, 1.8f), Vector3(0, 0, -1.8f)}) {
+        const WorldView view{.lens = Lens::Orbiting({0, 1, 0}, 30, 57),
+                             .clearing{0, 1, 0, 1.5f},
+                             .clearingSpan = ahead + Vector3(0, -0.35f, 0)};
+        const Vector3 player = Vector3(view.clearing);
+        const Vector3 ring = player + view.clearingSpan;
+        const Vector3 eye = view.lens.position;
+        const auto before = [&](Vector3 point, float by) {
+            return ThinningAt(view, point + by * glm::normalize(eye - point));
+        };
+        for (const Vector3& body : {player + Vector3(0, 0, 0.5f), player - Vector3(0, 0, 0.5f),
+                                    player + Vector3(0, 0.15f, 0), player - Vector3(0, 0.15f, 0)}) {
+            EXPECT_GT(before(body, 0.4f), 0.4f) << "just before the body at " << body.z << ", " << ahead.z;
+            EXPECT_NEAR(before(body, 3), 0.75f, 1e-3f)
+                << "well before the body at " << body.z << ", " << ahead.z;
+            EXPECT_EQ(before(body, -1.5f), 0) << "behind the body at " << body.z << ", " << ahead.z;
+        }
+        for (const Vector3& edge : {ring + Vector3(0, 0, 1.15f), ring - Vector3(0, 0, 1.15f),
+                                    ring + Vector3(1.15f, 0, 0), ring - Vector3(1.15f, 0, 0)}) {
+            EXPECT_GT(before(edge, 0.4f), 0.15f) << "just before the ring at " << edge.x << ", " << edge.z;
+            EXPECT_GT(before(edge, 3), 0.4f) << "well before the ring at " << edge.x << ", " << edge.z;
+        }
+        for (const Vector3& aside : {player + Vector3(4, 0, 0), player + Vector3(-3, 0.3f, 0),
+                                     ring + 2.5f * glm::normalize(ahead), player - 1.2f * ahead}) {
+            EXPECT_EQ(ThinningAt(view, aside), 0) << "off the player at " << aside.x << ", " << aside.z;
+        }
+    }
 }
 
 }  // namespace
