@@ -90,18 +90,21 @@ Screen:
         Label: {components: {RectTransform: {size: [200, 80]}, Text: {}}}
 )";
 
+/// Where a message's label stands on the screen.
+Rect ShownAt(const Ref<MessageViewModel>& message) {
+    const Transform& label = message->panel()->label().transform();
+    return *Placement::Of(label).Around(RectOf(label));
+}
+
+bool Overlapping(const Rect& one, const Rect& other) {
+    const Rect shared = one.Overlap(other);
+    return shared.size.x > 0 && shared.size.y > 0;
+}
+
 TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
-    const auto shownAt = [](const Ref<MessageViewModel>& message) {
-        const Transform& label = message->panel()->label().transform();
-        return *Placement::Of(label).Around(RectOf(label));
-    };
-    const auto overlap = [](const Rect& one, const Rect& other) {
-        const Rect shared = one.Overlap(other);
-        return shared.size.x > 0 && shared.size.y > 0;
-    };
 
     std::vector<Ref<MessageViewModel>> pile;
     for (const char* text : {"-10", "CRIT", "+7 XP"}) {
@@ -110,31 +113,31 @@ TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     }
     const Ref<MessageViewModel> aside = messages.GetMessageView({4, 0, 0}).SetIcon(nullptr).SetDuration(2);
     world.Advance(0.5f);
-    EXPECT_NEAR(shownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
-    EXPECT_EQ(shownAt(pile[0]).size, Vector2(100, 40));
+    EXPECT_NEAR(ShownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
+    EXPECT_EQ(ShownAt(pile[0]).size, Vector2(100, 40));
     for (std::size_t one = 0; one < pile.size(); ++one) {
         for (std::size_t other = one + 1; other < pile.size(); ++other) {
-            EXPECT_FALSE(overlap(shownAt(pile[one]), shownAt(pile[other]))) << one << " and " << other;
+            EXPECT_FALSE(Overlapping(ShownAt(pile[one]), ShownAt(pile[other]))) << one << " and " << other;
         }
     }
-    EXPECT_NEAR(shownAt(aside).center().y, 480, 1) << "one elsewhere is not lifted";
+    EXPECT_NEAR(ShownAt(aside).center().y, 480, 1) << "one elsewhere is not lifted";
 
     world.Advance(3);
     const Ref<MessageViewModel> next = messages.GetMessageView({}).SetIcon(nullptr);
     world.Advance(0.2f);
-    EXPECT_NEAR(shownAt(next).center().y, 480, 1) << "a panel back from its pool has lost its lift";
+    EXPECT_NEAR(ShownAt(next).center().y, 480, 1) << "a panel back from its pool has lost its lift";
 
     // A bar that is to stay readable is worked round too, but only while it shows.
     Object& bar =
         world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
                     world.Get("Screen").transform());
     world.Advance(0.2f);
-    EXPECT_GE(shownAt(next).min().y, 490) << "lifted over the bar";
+    EXPECT_GE(ShownAt(next).min().y, 490) << "lifted over the bar";
     bar.GetComponent<CanvasGroup>()->setAlpha(0);
     world.Advance(2);
     const Ref<MessageViewModel> later = messages.GetMessageView({}).SetIcon(nullptr);
     world.Advance(0.2f);
-    EXPECT_NEAR(shownAt(later).center().y, 480, 1);
+    EXPECT_NEAR(ShownAt(later).center().y, 480, 1);
 }
 
 TEST(MessageSpacing, LabelsThatAreAsWideAsTheirTextStackToo) {
@@ -166,14 +169,6 @@ TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
         "components: {RectTransform: {position: [0, -120], size: [300, 60]}, CanvasGroup: {}, "
         "ClearOfMessages: {}}",
         world.Get("Screen").transform());
-    const auto shownAt = [](const Ref<MessageViewModel>& message) {
-        const Transform& label = message->panel()->label().transform();
-        return *Placement::Of(label).Around(RectOf(label));
-    };
-    const auto overlap = [](const Rect& one, const Rect& other) {
-        const Rect shared = one.Overlap(other);
-        return shared.size.x > 0 && shared.size.y > 0;
-    };
 
     std::vector<Ref<MessageViewModel>> pile;
     for (int hit = 0; hit < 4; ++hit) {
@@ -184,16 +179,16 @@ TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
     for (float wait = 0; wait < 0.5f; wait += 0.05f) {
         world.Advance(0.05f);
         for (std::size_t one = 0; one < pile.size(); ++one) {
-            EXPECT_FALSE(overlap(shownAt(pile[one]), bar)) << one << " at " << wait;
+            EXPECT_FALSE(Overlapping(ShownAt(pile[one]), bar)) << one << " at " << wait;
         }
     }
     for (std::size_t one = 0; one < pile.size(); ++one) {
-        EXPECT_GE(shownAt(pile[one]).min().y, 0) << one << " is on the screen";
+        EXPECT_GE(ShownAt(pile[one]).min().y, 0) << one << " is on the screen";
         for (std::size_t other = one + 1; other < pile.size(); ++other) {
-            EXPECT_FALSE(overlap(shownAt(pile[one]), shownAt(pile[other]))) << one << " and " << other;
+            EXPECT_FALSE(Overlapping(ShownAt(pile[one]), ShownAt(pile[other]))) << one << " and " << other;
         }
     }
-    EXPECT_NEAR(shownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
+    EXPECT_NEAR(ShownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
 }
 
 TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
@@ -201,10 +196,6 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
     world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
     Transform& fish = world.Spawn("position: [0, 0, 0]").transform();
-    const auto shownAt = [](const Ref<MessageViewModel>& message) {
-        const Transform& label = message->panel()->label().transform();
-        return *Placement::Of(label).Around(RectOf(label));
-    };
     // Each new number glides in from where its panel was, after the fish.
     std::vector<Ref<MessageViewModel>> pile;
     for (int frame = 0; frame < 80; ++frame) {
@@ -216,8 +207,7 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
         world.Advance(1 / 60.0f);
         for (std::size_t one = 0; one < pile.size(); ++one) {
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                const Rect shared = shownAt(pile[one]).Overlap(shownAt(pile[other]));
-                EXPECT_FALSE(shared.size.x > 0 && shared.size.y > 0)
+                EXPECT_FALSE(Overlapping(ShownAt(pile[one]), ShownAt(pile[other])))
                     << "frame " << frame << ": " << one << " and " << other;
             }
         }
@@ -256,10 +246,6 @@ TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
     const auto onScreen = [](const Transform& transform) {
         return *Placement::Of(transform).Around(RectOf(transform));
     };
-    const auto overlap = [](const Rect& one, const Rect& other) {
-        const Rect shared = one.Overlap(other);
-        return shared.size.x > 0 && shared.size.y > 0;
-    };
     for (float y = -300; y < 100; y += 8) {
         bar.setLocalPosition(Vector3(0, y, 0));
         world.Step();
@@ -267,7 +253,7 @@ TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
             const Rect label = onScreen(pile[one]->panel()->label().transform());
             EXPECT_GE(label.min().y, onScreen(bar).max().y) << one << " with the bar at " << y;
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(overlap(label, onScreen(pile[other]->panel()->label().transform())))
+                EXPECT_FALSE(Overlapping(label, onScreen(pile[other]->panel()->label().transform())))
                     << one << " and " << other << " with the bar at " << y;
             }
         }
