@@ -146,6 +146,12 @@ async function Step(name, work) {
     } catch (error) {
         failures.push(`${name}: ${error.message}`);
         console.log(`FAIL ${name}: ${error.message}`);
+        // What the game said last, and its seed, tell a failure on another machine from a fault of the test.
+        const said = log.filter((line) => !/Bind\]/.test(line.text));
+        const seed = said.findLast((line) => /starts with seed/.test(line.text));
+        for (const line of [...(seed ? [seed] : []), ...said.slice(-15)]) {
+            console.log(`     the game said: ${line.text}`);
+        }
         throw error;
     }
 }
