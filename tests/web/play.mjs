@@ -91,18 +91,23 @@ function WayToPrey(picture) {
     return Nearest(picture, sprat, [0, Infinity]) ?? Nearest(picture, arrow, [60, 150]);
 }
 
-/// Whether the green cards of an offer of upgrades fill the middle of the screen.
+/// Whether the cards of an offer of upgrades fill the middle of the screen. They come in green, and once they
+/// have spun, in the tone of the rarity drawn for the offer: green, blue or purple. The water is bluer than
+/// the green, and greener than the blue; the violet rocks are darker than the purple.
 function ShowsCards(picture) {
-    let green = 0;
+    const fine = (r, g, b) => g > 170 && r < 190 && b < 100;
+    const rare = (r, g, b) => b >= 224 && r < 100 && b - g >= 40;
+    const epic = (r, g, b) => b >= 224 && r >= 150 && g <= r - 30;
+    let card = 0;
     let samples = 0;
     for (let y = Math.floor(picture.height * 0.4); y < picture.height * 0.6; y += 3) {
         for (let x = 0; x < picture.width; x += 3) {
-            const [r, g, b] = picture.at(x, y);
-            green += g > 170 && r < 190 && b < 100 ? 1 : 0;
+            const colour = picture.at(x, y);
+            card += fine(...colour) || rare(...colour) || epic(...colour) ? 1 : 0;
             ++samples;
         }
     }
-    return green / samples > 0.1;
+    return card / samples > 0.1;
 }
 
 const site = await Serve(siteFolder);
