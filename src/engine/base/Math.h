@@ -39,6 +39,12 @@ struct Rect {
         const Vector2 corner = glm::max(min(), other.min());
         return {corner, glm::max(glm::min(max(), other.max()) - corner, 0.0f)};
     }
+    /// Whether the two share some area; touching edges share none.
+    bool Overlaps(Rect other) const {
+        const Rect shared = Overlap(other);
+        return shared.size.x > 0 && shared.size.y > 0;
+    }
+    float area() const { return size.x * size.y; }
     bool operator==(const Rect&) const = default;
 };
 

@@ -30,10 +30,7 @@ const std::vector<Rect>& Covers() {
 }
 
 bool Overlaps(const Rect& rect, const std::vector<Rect>& covers) {
-    return std::ranges::any_of(covers, [&](const Rect& cover) {
-        const Rect shared = rect.Overlap(cover);
-        return shared.size.x > 0 && shared.size.y > 0;
-    });
+    return std::ranges::any_of(covers, [&](const Rect& cover) { return rect.Overlaps(cover); });
 }
 
 /// Around what is shown: the pieces beneath it, which a badge's own rectangle holds with room to spare.

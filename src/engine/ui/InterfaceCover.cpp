@@ -1,6 +1,5 @@
 #include "engine/ui/InterfaceCover.h"
 
-#include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/paint/Placement.h"
@@ -11,14 +10,6 @@ namespace {
 // Below this opacity a cover is fading out, and the world beneath shows through.
 constexpr float kSeeThrough = 0.5f;
 
-struct EnabledCovers {
-    std::vector<Ref<InterfaceCover>> enabled;
-};
-
-EnabledCovers& enabledCovers() {
-    return RunScoped<EnabledCovers>();
-}
-
 }  // namespace
 
 void InterfaceCover::Describe(Fields<InterfaceCover>& fields) {
@@ -27,7 +18,7 @@ void InterfaceCover::Describe(Fields<InterfaceCover>& fields) {
 
 std::vector<Rect> InterfaceCover::ScreenRects() {
     std::vector<Rect> rects;
-    for (const Ref<InterfaceCover>& cover : enabledCovers().enabled) {
+    for (const Ref<InterfaceCover>& cover : enabled()) {
         if (const std::optional<Rect> rect = cover->screenRect()) {
             rects.push_back(*rect);
         }
@@ -40,14 +31,6 @@ std::optional<Rect> InterfaceCover::screenRect() const {
         return std::nullopt;
     }
     return Placement::Of(transform()).Around(RectOf(transform()));
-}
-
-void InterfaceCover::OnEnable() {
-    enabledCovers().enabled.emplace_back(*this);
-}
-
-void InterfaceCover::OnDisable() {
-    std::erase(enabledCovers().enabled, this);
 }
 
 }  // namespace engine

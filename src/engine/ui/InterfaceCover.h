@@ -2,13 +2,14 @@
 
 #include <vector>
 
+#include "engine/scene/EnabledRoll.h"
 #include "engine/scene/Object.h"
 
 namespace engine {
 
 /// Marks a piece of the interface that hides the world beneath it, such as a bar along the top of the screen.
 /// Cameras frame their subject clear of the covers, and what floats over the world gives way to them.
-class InterfaceCover final : public Component {
+class InterfaceCover final : public EnabledRoll<InterfaceCover> {
 public:
     static void Describe(Fields<InterfaceCover>& fields);
 
@@ -17,10 +18,6 @@ public:
 
     /// Its rectangle on the screen, while it can be seen.
     std::optional<Rect> screenRect() const;
-
-private:
-    void OnEnable() override;
-    void OnDisable() override;
 };
 
 }  // namespace engine

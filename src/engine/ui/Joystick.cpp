@@ -50,8 +50,7 @@ Vector2 Joystick::ClearOfCovers() const {
     float down = 0;
     float up = 0;
     for (const Rect& cover : InterfaceCover::ScreenRects()) {
-        const Rect shared = shown->Overlap(cover);
-        if (shared.size.x > 0 && shared.size.y > 0) {
+        if (shown->Overlaps(cover)) {
             if (cover.center().y > middle) {
                 down = std::max(down, shown->max().y - cover.min().y);
             } else {

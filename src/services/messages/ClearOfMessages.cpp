@@ -10,14 +10,6 @@ namespace {
 // Below this opacity a bar is fading out, and a message may cross it.
 constexpr float kFaint = 0.5f;
 
-struct KeptClear {
-    std::vector<Ref<ClearOfMessages>> enabled;
-};
-
-KeptClear& keptClear() {
-    return RunScoped<KeptClear>();
-}
-
 }  // namespace
 
 void ClearOfMessages::Describe(Fields<ClearOfMessages>& fields) {
@@ -26,7 +18,7 @@ void ClearOfMessages::Describe(Fields<ClearOfMessages>& fields) {
 
 std::vector<Rect> ClearOfMessages::ScreenRects() {
     std::vector<Rect> rects;
-    for (const Ref<ClearOfMessages>& piece : keptClear().enabled) {
+    for (const Ref<ClearOfMessages>& piece : enabled()) {
         const Transform& transform = piece->transform();
         if (OpacityOf(transform) >= kFaint) {
             if (const std::optional<Rect> rect = Placement::Of(transform).Around(RectOf(transform))) {
@@ -35,14 +27,6 @@ std::vector<Rect> ClearOfMessages::ScreenRects() {
         }
     }
     return rects;
-}
-
-void ClearOfMessages::OnEnable() {
-    keptClear().enabled.emplace_back(*this);
-}
-
-void ClearOfMessages::OnDisable() {
-    std::erase(keptClear().enabled, this);
 }
 
 }  // namespace minnow

@@ -43,11 +43,6 @@ std::optional<Rect> ShownRect(const IconLabelDataPanel& panel) {
     return around;
 }
 
-bool Overlap(const Rect& one, const Rect& other) {
-    const Rect shared = one.Overlap(other);
-    return shared.size.x > 0 && shared.size.y > 0;
-}
-
 /// Screen pixels to one unit up of the panel's parent, where the panel stands now.
 float PixelsPerUnit(const Transform& panel) {
     const Ref<Transform> parent = panel.parent();
@@ -57,7 +52,7 @@ float PixelsPerUnit(const Transform& panel) {
 }
 
 bool OverlapsAny(const Rect& rect, std::span<const Rect> others) {
-    return std::ranges::any_of(others, [&](const Rect& other) { return Overlap(rect, other); });
+    return std::ranges::any_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
 }
 
 /// How far, in pixels, `rect` must go to clear all of `placed`: up, or with `downward` down.
@@ -67,7 +62,7 @@ float ClearingLift(const Rect& rect, std::span<const Rect> placed, bool downward
         Rect lifted = rect;
         lifted.position.y += goal;
         const auto blocker =
-            std::ranges::find_if(placed, [&](const Rect& other) { return Overlap(lifted, other); });
+            std::ranges::find_if(placed, [&](const Rect& other) { return lifted.Overlaps(other); });
         if (blocker == placed.end()) {
             break;
         }

@@ -96,11 +96,6 @@ Rect ShownAt(const Ref<MessageViewModel>& message) {
     return *Placement::Of(label).Around(RectOf(label));
 }
 
-bool Overlapping(const Rect& one, const Rect& other) {
-    const Rect shared = one.Overlap(other);
-    return shared.size.x > 0 && shared.size.y > 0;
-}
-
 TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
@@ -117,7 +112,7 @@ TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     EXPECT_EQ(ShownAt(pile[0]).size, Vector2(100, 40));
     for (std::size_t one = 0; one < pile.size(); ++one) {
         for (std::size_t other = one + 1; other < pile.size(); ++other) {
-            EXPECT_FALSE(Overlapping(ShownAt(pile[one]), ShownAt(pile[other]))) << one << " and " << other;
+            EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other]))) << one << " and " << other;
         }
     }
     EXPECT_NEAR(ShownAt(aside).center().y, 480, 1) << "one elsewhere is not lifted";
@@ -179,13 +174,13 @@ TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
     for (float wait = 0; wait < 0.5f; wait += 0.05f) {
         world.Advance(0.05f);
         for (std::size_t one = 0; one < pile.size(); ++one) {
-            EXPECT_FALSE(Overlapping(ShownAt(pile[one]), bar)) << one << " at " << wait;
+            EXPECT_FALSE(ShownAt(pile[one]).Overlaps(bar)) << one << " at " << wait;
         }
     }
     for (std::size_t one = 0; one < pile.size(); ++one) {
         EXPECT_GE(ShownAt(pile[one]).min().y, 0) << one << " is on the screen";
         for (std::size_t other = one + 1; other < pile.size(); ++other) {
-            EXPECT_FALSE(Overlapping(ShownAt(pile[one]), ShownAt(pile[other]))) << one << " and " << other;
+            EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other]))) << one << " and " << other;
         }
     }
     EXPECT_NEAR(ShownAt(pile[0]).center().y, 480, 1) << "the first stays on its spot";
@@ -207,7 +202,7 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
         world.Advance(1 / 60.0f);
         for (std::size_t one = 0; one < pile.size(); ++one) {
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(Overlapping(ShownAt(pile[one]), ShownAt(pile[other])))
+                EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
                     << "frame " << frame << ": " << one << " and " << other;
             }
         }
@@ -253,7 +248,7 @@ TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
             const Rect label = onScreen(pile[one]->panel()->label().transform());
             EXPECT_GE(label.min().y, onScreen(bar).max().y) << one << " with the bar at " << y;
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(Overlapping(label, onScreen(pile[other]->panel()->label().transform())))
+                EXPECT_FALSE(label.Overlaps(onScreen(pile[other]->panel()->label().transform())))
                     << one << " and " << other << " with the bar at " << y;
             }
         }
