@@ -58,5 +58,25 @@ TEST(CoverFader, ABadgeFadesWhereItReachesACoverAndComesBackOnceClearWhetherTheG
     }
 }
 
+// Another's badge must not lie on the player's body, though a fish's own may lie on its own.
+TEST(CoverFader, ABadgeGivesWayOnABodyThatKeepsSignsOffUnlessTheBodyIsItsFishs) {
+    TestWorld world;
+    world.LoadScene(kCoverScene);
+    const auto alpha = [&] { return world.Get<CanvasGroup>("Fish/Badge").alpha(); };
+    const char* body = "components: {InSight: {_radius: 0.8, _clearOfSigns: true}}";
+    world.Spawn(body, world.Get("Fish").transform()).transform().setLocalPosition({0, 1, 0});
+    world.Advance(0.5f);
+    EXPECT_EQ(alpha(), 1) << "under its own fish's body";
+
+    Object& player = world.Spawn(body);
+    player.transform().setPosition({0, 2, 0});
+    world.Advance(0.5f);
+    EXPECT_EQ(alpha(), 0) << "on the player's";
+
+    player.transform().setPosition({4, 1, -3});
+    world.Advance(0.5f);
+    EXPECT_EQ(alpha(), 1) << "once the player has swum off";
+}
+
 }  // namespace
 }  // namespace engine
