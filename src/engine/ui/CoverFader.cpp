@@ -28,7 +28,7 @@ const CoversThisFrame& Covers() {
     CoversThisFrame& covers = RunScoped<CoversThisFrame>();
     if (covers.frame != Time::frameCount()) {
         covers.frame = Time::frameCount();
-        covers.rects = InterfaceCover::ScreenRects();
+        covers.rects = InterfaceCover::ScreenRects(true);
         covers.bodies.clear();
         const Ref<Camera> camera = Camera::main();
         for (const Ref<InSight>& subject : camera ? InSight::enabled() : std::vector<Ref<InSight>>{}) {

@@ -29,11 +29,15 @@ float SteadyOpacityOf(const Transform& transform) {
 
 void InterfaceCover::Describe(Fields<InterfaceCover>& fields) {
     fields.Requires<RectTransform>();
+    fields.Data("_aside", &InterfaceCover::_aside);
 }
 
-std::vector<Rect> InterfaceCover::ScreenRects() {
+std::vector<Rect> InterfaceCover::ScreenRects(bool withAside) {
     std::vector<Rect> rects;
     for (const Ref<InterfaceCover>& cover : enabled()) {
+        if (cover->_aside && !withAside) {
+            continue;
+        }
         if (const std::optional<Rect> rect = cover->screenRect()) {
             rects.push_back(*rect);
         }

@@ -2,6 +2,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CoverFader.h"
+#include "engine/ui/InterfaceCover.h"
 #include "support/TestWorld.h"
 
 namespace engine {
@@ -56,6 +57,19 @@ TEST(CoverFader, ABadgeFadesWhereItReachesACoverAndComesBackOnceClearWhetherTheG
         world.Advance(0.5f);
         EXPECT_EQ(alpha(), 1) << "at a time scale of " << timeScale;
     }
+}
+
+TEST(CoverFader, ACardAsideKeepsBadgesOffButLeavesTheFramingAlone) {
+    std::string scene = kCoverScene;
+    scene.replace(scene.find("InterfaceCover: {}"), 18, "InterfaceCover: {_aside: true}");
+    TestWorld world;
+    world.LoadScene(scene);
+    world.Get<VirtualCamera>("Chase").setFollow(nullptr);
+    world.Get("Fish").transform().setPosition({0, 1, 8.5f});
+    world.Advance(0.5f);
+    EXPECT_EQ(world.Get<CanvasGroup>("Fish/Badge").alpha(), 0);
+    EXPECT_THAT(InterfaceCover::ScreenRects(), testing::IsEmpty());
+    EXPECT_THAT(InterfaceCover::ScreenRects(true), testing::SizeIs(1));
 }
 
 // Another's badge must not lie on the player's body, though a fish's own may lie on its own.
