@@ -1,5 +1,7 @@
 #include "engine/ui/CoverFader.h"
 
+#include <utility>
+
 #include "engine/camera/Camera.h"
 #include "engine/host/Application.h"
 #include "engine/scene/RunScoped.h"
@@ -53,14 +55,18 @@ void CoverFader::Describe(Fields<CoverFader>& fields) {
 
 void CoverFader::OnEnable() {
     _covered = false;
+    _looked = false;
     _turn = RunScoped<CoversThisFrame>().turns++ % kFramesPerLook;
     _group = GetComponent<CanvasGroup>();
-    _group->setAlpha(1);
 }
 
 void CoverFader::OnLateFrame() {
-    if ((Time::frameCount() + _turn) % kFramesPerLook == 0) {
+    if (!_looked || (Time::frameCount() + _turn) % kFramesPerLook == 0) {
         _covered = IsCovered();
+    }
+    // One that comes to life under a bar, as a gate's sign at a level's start, never shows there.
+    if (!std::exchange(_looked, true)) {
+        _group->setAlpha(_covered ? 0 : 1);
     }
     _group->FadeTowards(_covered ? 0 : 1, _fadeTime);
 }

@@ -25,6 +25,7 @@ private:
     float _margin = 0.05f;    // of the screen's height: it is gone by the time it reaches a cover
     Ref<CanvasGroup> _group;  // the one on its object, looked up once: a crowd has a fader a fish
     bool _covered = false;
+    bool _looked = false;    // since it was enabled
     std::int64_t _turn = 0;  // of the frames on which it looks for covers
 };
 

@@ -59,6 +59,20 @@ TEST(CoverFader, ABadgeFadesWhereItReachesACoverAndComesBackOnceClearWhetherTheG
     }
 }
 
+// As a gate's sign at a level's start, or a fish that swims out of the pool there.
+TEST(CoverFader, ABadgeThatComesToLifeUnderACoverNeverShows) {
+    TestWorld world;
+    world.LoadScene(kCoverScene);
+    world.Get<VirtualCamera>("Chase").setFollow(nullptr);
+    world.Advance(0.5f);
+    Object& badge = world.Get("Fish/Badge");
+    badge.SetActive(false);
+    world.Get("Fish").transform().setPosition({0, 1, 8.5f});
+    badge.SetActive(true);
+    world.Step();
+    EXPECT_EQ(world.Get<CanvasGroup>("Fish/Badge").alpha(), 0);
+}
+
 TEST(CoverFader, ACardAsideKeepsBadgesOffButLeavesTheFramingAlone) {
     std::string scene = kCoverScene;
     scene.replace(scene.find("InterfaceCover: {}"), 18, "InterfaceCover: {_aside: true}");
