@@ -84,10 +84,6 @@ std::vector<PlayerLevelModule::LevelMilestone> PlayerLevelModule::GetCurrentMile
 }
 
 void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
-    // Summons and attack zones may still kill for a player who has died.
-    if (modules().GetModule<PlayerView>()->isDead()) {
-        return;
-    }
     const int reward = _levelXpReward->GetReward(level() - character->level());
     const float xp = xpModifier.Calculate(static_cast<float>(reward));
     _currentXp += xp;
