@@ -127,6 +127,18 @@ TEST(Talents, APlayerWhoCannotPayGetsNoDrawAndNoMarker) {
     EXPECT_FALSE(menu.Get<ViewPresenter>(TestMenu::kSafe + "Tabs/DrawMarker").showed());
 }
 
+TEST(Talents, TheMarkerGoesWhenADrawLeavesTooLittleForTheDearerNextOne) {
+    TestMenu menu(600);
+    menu.OpenTab("Talents");
+    const ViewPresenter& marker = menu.Get<ViewPresenter>(TestMenu::kSafe + "Tabs/DrawMarker");
+    ASSERT_TRUE(marker.showed());
+    menu.Press(kDraw);
+    ASSERT_GT(menu.First<DrawTalentButton>().GetPrice(), menu.coins());
+    EXPECT_FALSE(marker.showed()) << "while the drawn card is on show";
+    menu.Collect();
+    EXPECT_FALSE(marker.showed());
+}
+
 TEST(Talents, RaritiesComeUpByTheirChances) {
     TestMenu menu;
     Object& drawer = menu.Get("DrawPopup/Content");
