@@ -56,7 +56,7 @@ void ClearOfMessages::OnEnable() {
     EnabledRoll::OnEnable();
 }
 
-std::vector<Rect> ClearOfMessages::ScreenRects() {
+std::vector<Rect> ClearOfMessages::ScreenRects(const Rect& area) {
     std::vector<Rect> rects;
     const Ref<Camera> camera = Camera::main();
     if (!camera) {
@@ -64,26 +64,31 @@ std::vector<Rect> ClearOfMessages::ScreenRects() {
     }
     const Lens lens = camera->lens();
     const Frustum sight(lens);
+    const auto near = [&](Vector3 center, float reach) {
+        if (!sight.Touches(center, reach)) {
+            return false;
+        }
+        const std::optional<Rect> around = AroundBall(lens, center, reach);
+        return around && around->Overlaps(area);
+    };
     for (const Ref<ClearOfMessages>& piece : enabled()) {
         const Transform& transform = piece->transform();
         const float scale = Largest(transform.worldScale());
         if (piece->_radius > 0) {
-            if (sight.Touches(transform.position(), piece->_radius * scale)) {
-                if (const std::optional<Rect> rect =
-                        AroundBall(lens, transform.position(), piece->_radius * scale)) {
-                    rects.push_back(*rect);
-                }
+            if (near(transform.position(), piece->_radius * scale)) {
+                rects.push_back(*AroundBall(lens, transform.position(), piece->_radius * scale));
             }
             continue;
         }
         // A piece on a world canvas lies within this reach of its object.
         const Rect own = piece->_rect->rect();
         const float reach = glm::length(glm::max(glm::abs(own.min()), glm::abs(own.max()))) * scale;
-        if (piece->_worldCanvas && !sight.Touches(transform.position(), reach)) {
+        if (piece->_worldCanvas && !near(transform.position(), reach)) {
             continue;
         }
         if (OpacityOf(transform) >= kFaint) {
-            if (const std::optional<Rect> rect = Placement::Of(transform).Around(own)) {
+            if (const std::optional<Rect> rect = Placement::Of(transform).Around(own);
+                rect && rect->Overlaps(area)) {
                 rects.push_back(*rect);
             }
         }

@@ -18,9 +18,9 @@ class ClearOfMessages final : public EnabledRoll<ClearOfMessages> {
 public:
     static void Describe(Fields<ClearOfMessages>& fields);
 
-    /// Where those that show now lie, in pixels from the bottom left of the screen. Whatever the camera
-    /// cannot see is left out at the cost of a look at its position: a crowd has two bars a fish.
-    static std::vector<Rect> ScreenRects();
+    /// Where those that show now in `area` lie, in pixels from the bottom left of the screen. Those elsewhere
+    /// are left out at the cost of a look at their position: a crowd has two bars a fish.
+    static std::vector<Rect> ScreenRects(const Rect& area);
 
 private:
     void OnEnable() override;

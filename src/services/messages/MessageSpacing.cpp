@@ -159,7 +159,7 @@ void MessageSpacing::Update() {
         if (entry.shown) {
             spot = Around(spot, Moved(spot, -glide));
         }
-        if (!entry.placed || OverlapsAny(Moved(spot, entry.shift), obstacles.messages)) {
+        if (!entry.placed || (entry.shown && OverlapsAny(*shown, obstacles.drawn))) {
             Shift(entry, Place(spot, obstacles));
             entry.placed = true;
         }
@@ -172,25 +172,28 @@ void MessageSpacing::Update() {
         entry.shown = entry.shown || alpha >= 1;
         if (!entry.shown || alpha >= kGoing) {
             obstacles.messages.push_back(Moved(spot, entry.shift));
+            if (entry.shown) {
+                obstacles.drawn.push_back(*ShownRect(panel));
+            }
         }
     }
 }
 
 Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
-    if (!obstacles.fixed) {
-        obstacles.fixed = ClearOfMessages::ScreenRects();
-        const std::vector<Rect> covers = InterfaceCover::ScreenRects();
-        obstacles.fixed->insert(obstacles.fixed->end(), covers.begin(), covers.end());
-    }
-    const Rect screen = Application::screen().safeArea;
     const Vector2 room = kRoomBetweenWords * spot.size.y;
     const float pitch = spot.size.y / 2;
+    if (!obstacles.covers) {
+        obstacles.covers = InterfaceCover::ScreenRects();
+    }
+    std::vector<Rect> fixed = ClearOfMessages::ScreenRects(spot.Grown(Vector2(kFarthestStep * pitch) + room));
+    fixed.insert(fixed.end(), obstacles.covers->begin(), obstacles.covers->end());
+    const Rect screen = Application::screen().safeArea;
     // Clear of everything if it can be; where the crowd leaves no such spot, clear of the other messages at
     // least, over a bar rather than on another number.
     for (const bool clearOfFixed : {true, false}) {
         for (const Vector2& step : Steps()) {
             const Rect rect = Moved(spot, step * pitch);
-            if (Inside(rect, screen) && !(clearOfFixed && OverlapsAny(rect, *obstacles.fixed)) &&
+            if (Inside(rect, screen) && !(clearOfFixed && OverlapsAny(rect, fixed)) &&
                 !OverlapsAny(rect.Grown(room), obstacles.messages)) {
                 return step * pitch;
             }

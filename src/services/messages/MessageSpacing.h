@@ -34,10 +34,13 @@ private:
         Vector3 moved;       // in the units of its parent, as the shift last moved it
     };
 
-    /// What a message is placed clear of, looked up once a frame at most, when one is placed.
+    /// What a message is placed clear of besides the bars and the body, which are looked up where one is
+    /// placed.
     struct Obstacles {
-        std::optional<std::vector<Rect>> fixed;  // the bars, the body and the interface's covers
-        std::vector<Rect> messages;              // placed so far this frame, with room between words
+        std::optional<std::vector<Rect>> covers;  // of the interface, looked up once a frame at most
+        std::vector<Rect>
+            messages;             // where those placed so far this frame stand, and the way they still glide
+        std::vector<Rect> drawn;  // where those that have flown in are drawn now
     };
 
     void Update();
