@@ -68,7 +68,7 @@ TEST_F(CameraTest, TheFishTakesTheSameShareOfTheShorterSideOnEveryShape) {
         return drawn / static_cast<float>(std::min(size.x, size.y));
     };
     const float phone = share({390, 844});
-    for (const Vector2Int size :
+    for (const Vector2Int& size :
          {Vector2Int{360, 800}, Vector2Int{540, 960}, Vector2Int{768, 1024}, Vector2Int{1024, 768},
           Vector2Int{844, 390}, Vector2Int{900, 2100}, Vector2Int{2100, 900}}) {
         EXPECT_NEAR(share(size) / phone, 1, 0.25f) << size.x << "x" << size.y;
