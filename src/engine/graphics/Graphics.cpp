@@ -48,7 +48,7 @@ WorldView Graphics::ComposeWorld(const Camera& camera) {
     view.water = _environment ? _environment->water() : Water{};
     view.background = view.water.deep;
     view.time = static_cast<float>(Time::time());
-    view.outlineScale = camera.designHeightShare();
+    view.outlineScale = camera.designPictureHeight();
 
     Viewer viewer(view);
     for (Visual* visual = _newestVisual; visual; visual = visual->_next) {
