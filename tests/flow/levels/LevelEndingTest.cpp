@@ -171,6 +171,18 @@ TEST(PlayTime, EachTryIsSavedAsItEndsWithItsUnpausedSeconds) {
                 testing::ElementsAre(lagoonFor(1), lagoonFor(2)));
 }
 
+TEST(PlayTime, TheListKeepsOnlyTheLatestTries) {
+    TestGame game{"lagoon"};
+    auto& tries = game.First<PlayTimeRecorder>().tryPlayTimes();
+    tries.setValue(std::vector<PlayTimeRecorder::Try>(PlayTimeRecorder::kTriesKept, {"old", 5.0f}));
+    tries.Change([](auto& list) { list.front() = {"oldest", 5.0f}; });
+    game.KillPlayer();
+    const auto& kept = tries.value();
+    ASSERT_EQ(kept.size(), PlayTimeRecorder::kTriesKept);
+    EXPECT_THAT(kept.front(), testing::FieldsAre("old", 5.0f));
+    EXPECT_THAT(kept.back(), testing::FieldsAre("lagoon", testing::_));
+}
+
 TEST(PlayTime, ATutorialTryIsFiledUnderTheTutorial) {
     TestGame game{"tutorial"};
     game.KillTargets();
