@@ -24,6 +24,8 @@ public:
     void Step();
     /// A step that also builds all that the screen would show, meshes and pictures too, but no pixels.
     void StepAndCompose();
+    /// Has every frame from now on composed, naming what drew each thing, and handed to `watcher`.
+    void Watch(Renderer& watcher) { _watcher = &watcher; }
     /// Saves what the screen shows as `name`.png, if pictures were asked for.
     void Photograph(const std::string& name);
 
@@ -43,6 +45,7 @@ private:
     int _errors = 0;
     LogListener _listener;
     std::optional<OffscreenRenderer> _renderer;
+    Renderer* _watcher = nullptr;
     std::optional<World> _world;
 };
 

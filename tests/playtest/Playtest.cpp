@@ -12,6 +12,7 @@
 #include "playtest/record/Album.h"
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
+#include "playtest/record/ScreenAudit.h"
 #include "playtest/record/StallWatch.h"
 #include "playtest/record/SteeringWatch.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kMostLosses = 10;       // in a row
 constexpr double kLongestTry = 1200;  // seconds; beyond that it is eating without getting anywhere
+constexpr int kAuditPictures = 5;     // of the first episodes of each fault that the audit finds
 
 bool IsMonkeysTurn(const Options& options, double seconds) {
     return options.style == Options::Style::Monkey ||
@@ -95,6 +97,11 @@ Report RunPlaytest(const Options& options) {
     bool isNumb = false;
     Ledger ledger(console.host.dataFolder);
     Album album(console);
+    ScreenAudit audit(console.frameTime());
+    std::map<std::string, int> auditPictures;  // taken of each field
+    if (options.audit) {
+        console.Watch(audit);
+    }
     Report report;
     while (!report.reached && !report.stalled && !IsHopeless(options, scorer)) {
         if (options.ledger) {
@@ -107,6 +114,11 @@ Report RunPlaytest(const Options& options) {
         scorer.Update(console.frameTime());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
+            for (const std::string& field : audit.TakeBeginnings()) {
+                if (++auditPictures[field] <= kAuditPictures) {
+                    console.Photograph(fmt::format("audit_{}_{:06.1f}", field, console.seconds()));
+                }
+            }
         }
         report.reached = IsReached(options, scorer, console.seconds());
         isNumb = steeringWatch.IsNumb(console.frameTime(), bot.tilt());
@@ -125,6 +137,9 @@ Report RunPlaytest(const Options& options) {
     report.coins = Coins();
     report.tries = scorer.tries();
     report.checksum = Checksum(report);
+    if (options.audit) {
+        report.audit = audit.totals();
+    }
     console.Photograph("end");
     console.PowerOff();
     report.errors = console.errors();
