@@ -30,6 +30,8 @@ public:
     void Photograph(const std::string& name);
 
     World& world() { return *_world; }
+    /// Where pictures go; empty when none were asked for.
+    const std::filesystem::path& shotFolder() const { return _shotFolder; }
     float frameTime() const { return _frameTime; }
     /// Of all runs together.
     double seconds() const { return _seconds; }

@@ -10,6 +10,7 @@
 #include "playtest/bots/Gamer.h"
 #include "playtest/bots/Monkey.h"
 #include "playtest/record/Album.h"
+#include "playtest/record/FaultAlbum.h"
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
 #include "playtest/record/ScreenAudit.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kMostLosses = 10;       // in a row
 constexpr double kLongestTry = 1200;  // seconds; beyond that it is eating without getting anywhere
-constexpr int kAuditPictures = 5;     // of the first episodes of each fault that the audit finds
 
 bool IsMonkeysTurn(const Options& options, double seconds) {
     return options.style == Options::Style::Monkey ||
@@ -98,7 +98,7 @@ Report RunPlaytest(const Options& options) {
     Ledger ledger(console.host.dataFolder);
     Album album(console);
     ScreenAudit audit(console.frameTime());
-    std::map<std::string, int> auditPictures;  // taken of each field
+    FaultAlbum faults(console, audit);
     if (options.audit) {
         console.Watch(audit);
     }
@@ -114,10 +114,8 @@ Report RunPlaytest(const Options& options) {
         scorer.Update(console.frameTime());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
-            for (const std::string& field : audit.TakeBeginnings()) {
-                if (++auditPictures[field] <= kAuditPictures) {
-                    console.Photograph(fmt::format("audit_{}_{:06.1f}", field, console.seconds()));
-                }
+            if (options.audit) {
+                faults.Update();
             }
         }
         report.reached = IsReached(options, scorer, console.seconds());
@@ -138,6 +136,9 @@ Report RunPlaytest(const Options& options) {
     report.tries = scorer.tries();
     report.checksum = Checksum(report);
     if (options.audit) {
+        if (!options.shots.empty()) {
+            faults.Update(true);
+        }
         report.audit = audit.totals();
     }
     console.Photograph("end");

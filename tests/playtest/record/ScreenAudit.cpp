@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "flow/levels/gates/BossFightPopup.h"
+#include "flow/menu/MoveHintHider.h"
 #include "flow/tutorial/TutorialMask.h"
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/enemies/CharacterView.h"
@@ -91,7 +92,9 @@ Role UiRoleOf(const Object& drawer) {
         if (at->GetComponent<IconLabelDataPanel>()) {
             return {Kind::Text, at};
         }
-        if (at->GetComponent<CanvasAnimateItem>() || at->GetComponent<TutorialMask>()) {
+        // Coins and cards on their way, and the tutorial's callouts and hints.
+        if (at->GetComponent<CanvasAnimateItem>() || at->GetComponent<TutorialMask>() ||
+            at->GetComponent<MoveHintHider>()) {
             return {};
         }
         if (const Ref<BasePopup> popup = at->GetComponent<BasePopup>();
@@ -446,19 +449,20 @@ void ScreenAudit::Draw(const Frame& frame) {
         const auto covered = std::ranges::count_if(bodyPoints, isCovered);
         const bool signOnBody =
             std::ranges::any_of(bodyMiddle, [&](Vector2 point) { return IsUnder(point, othersSigns); });
-        Note(
-            "player_hidden",
-            static_cast<float>(covered) > kHiddenShare * static_cast<float>(bodyPoints.size()) || signOnBody);
+        Note("player_hidden",
+             static_cast<float>(covered) > kHiddenShare * static_cast<float>(bodyPoints.size()) || signOnBody,
+             _totals.playerHidden);
 
         const Rect safe = Application::screen().safeArea;
-        Note("player_out", std::ranges::any_of(bodyPoints, [&](Vector2 point) {
-                 return !safe.Contains(point) || IsUnder(point, covers);
-             }));
+        Note("player_out",
+             std::ranges::any_of(
+                 bodyPoints, [&](Vector2 point) { return !safe.Contains(point) || IsUnder(point, covers); }),
+             _totals.playerOut);
         const Vector2Int size = frame.size;
         _totals.playerSizes.push_back(bodyExtent.size.y / static_cast<float>(std::min(size.x, size.y)));
     } else {
-        Note("player_hidden", false);
-        Note("player_out", player.healthModule().amount() > 0);
+        Note("player_hidden", false, _totals.playerHidden);
+        Note("player_out", player.healthModule().amount() > 0, _totals.playerOut);
     }
 
     // Threats that could reach the player soon, more than half under the interface.
@@ -482,11 +486,15 @@ void ScreenAudit::Draw(const Frame& frame) {
     };
     telegraphs(frame.world->decals, drawers.decals);
     telegraphs(frame.world->overlays, drawers.overlays);
-    Note("threat_hidden", threatHidden);
+    Note("threat_hidden", threatHidden, _totals.threatHidden);
 
-    Note("labels_covered", std::ranges::any_of(signs, [&](const Rect& sign) {
-             return std::ranges::any_of(covers, [&](const Rect& cover) { return sign.Overlaps(cover); });
-         }));
+    Note("labels_covered",
+         std::ranges::any_of(signs,
+                             [&](const Rect& sign) {
+                                 return std::ranges::any_of(
+                                     covers, [&](const Rect& cover) { return sign.Overlaps(cover); });
+                             }),
+         _totals.labelsCovered);
 
     // Each pair of texts that comes to lie on the other counts once, until they part.
     std::set<std::pair<const Object*, const Object*>> meetings;
@@ -513,23 +521,25 @@ void ScreenAudit::Draw(const Frame& frame) {
     _meetings = std::move(meetings);
 }
 
-void ScreenAudit::Note(const std::string& field, bool happening) {
+void ScreenAudit::Note(const std::string& field, bool happening, double& total) {
     if (!happening) {
-        _happening.erase(field);
+        if (const auto episode = _happening.find(field); episode != _happening.end()) {
+            _endings.emplace_back(field, _totals.seconds - _frameTime - episode->second);
+            _happening.erase(episode);
+        }
         return;
     }
-    if (field == "threat_hidden") {
-        _totals.threatHidden += _frameTime;
-    } else if (field == "player_hidden") {
-        _totals.playerHidden += _frameTime;
-    } else if (field == "player_out") {
-        _totals.playerOut += _frameTime;
-    } else if (field == "labels_covered") {
-        _totals.labelsCovered += _frameTime;
-    }
-    if (_happening.insert(field).second) {
+    total += _frameTime;
+    if (_happening.try_emplace(field, _totals.seconds - _frameTime).second) {
         _beginnings.push_back(field);
     }
+}
+
+void ScreenAudit::EndAll() {
+    for (const auto& [field, since] : _happening) {
+        _endings.emplace_back(field, _totals.seconds - since);
+    }
+    _happening.clear();
 }
 
 }  // namespace minnow

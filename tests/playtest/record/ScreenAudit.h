@@ -46,17 +46,24 @@ public:
     void Draw(const Frame& frame) override;
 
     const AuditTotals& totals() const { return _totals; }
-    /// The fields whose episodes began in the last frame judged, such as "player_out", oldest call first.
+
+    /// The fields whose episodes began since the last call, such as "player_out". A pile of texts is one
+    /// episode, which has no end.
     std::vector<std::string> TakeBeginnings() { return std::exchange(_beginnings, {}); }
+    /// The fields whose episodes ended since the last call, with how long each lasted in seconds of play.
+    std::vector<std::pair<std::string, double>> TakeEndings() { return std::exchange(_endings, {}); }
+    /// Ends the episodes under way, as at the end of a run.
+    void EndAll();
 
 private:
-    void Note(const std::string& field, bool happening);
+    void Note(const std::string& field, bool happening, double& total);
 
     float _frameTime;
     AuditTotals _totals;
     std::set<std::pair<const Object*, const Object*>> _meetings;  // floating texts that lie on each other now
-    std::set<std::string> _happening;
+    std::map<std::string, double> _happening;                     // since when, in seconds of play audited
     std::vector<std::string> _beginnings;
+    std::vector<std::pair<std::string, double>> _endings;
 };
 
 }  // namespace minnow
