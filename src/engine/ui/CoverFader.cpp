@@ -76,7 +76,8 @@ bool CoverFader::IsCovered() const {
     if (covers.rects.empty() && covers.bodies.empty()) {
         return false;
     }
-    const float margin = _margin * static_cast<float>(Application::screen().size.y);
+    const Vector2Int screen = Application::screen().size;
+    const float margin = _margin * static_cast<float>(std::max(screen.x, screen.y));
     const Transform* own = transform().parent().get();
     const auto reaches = [&](const std::optional<Rect>& rect) {
         if (!rect) {

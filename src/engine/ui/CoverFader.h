@@ -21,8 +21,9 @@ private:
     void OnLateFrame() override;
     bool IsCovered() const;
 
-    float _fadeTime = 0.15f;  // seconds of real time from seen to gone, and back
-    float _margin = 0.05f;    // of the screen's height: it is gone by the time it reaches a cover
+    float _fadeTime = 0.1f;  // seconds of real time from seen to gone, and back
+    // Of the screen's longer side: it is gone by the time it reaches a cover, even while the camera sweeps.
+    float _margin = 0.05f;
     Ref<CanvasGroup> _group;  // the one on its object, looked up once: a crowd has a fader a fish
     bool _covered = false;
     bool _looked = false;    // since it was enabled
