@@ -10,6 +10,7 @@
 #include "playtest/bots/Gamer.h"
 #include "playtest/bots/Monkey.h"
 #include "playtest/record/Album.h"
+#include "playtest/record/CounterWatch.h"
 #include "playtest/record/FaultAlbum.h"
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
@@ -94,6 +95,7 @@ Report RunPlaytest(const Options& options) {
     Scorer scorer;
     StallWatch stallWatch;
     SteeringWatch steeringWatch;
+    CounterWatch counterWatch;
     bool isNumb = false;
     Ledger ledger(console.host.dataFolder);
     Album album(console);
@@ -112,6 +114,7 @@ Report RunPlaytest(const Options& options) {
         bot.Act(console.seconds());
         console.Step();
         scorer.Update(console.frameTime());
+        counterWatch.Update(console.seconds());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
             if (options.audit) {
