@@ -32,13 +32,13 @@ Ref<Camera> Camera::main() {
 }
 
 Lens Camera::lens() const {
-    const float spread = std::tan(glm::radians(_fieldOfView) / 2) / designHeightShare();
+    const float spread = std::tan(glm::radians(_fieldOfView) / 2) / designPictureHeight();
     return {transform().position(), transform().rotation(), glm::degrees(2 * std::atan(spread)),
             ScreenAspect()};
 }
 
-float Camera::designHeightShare() const {
-    return std::min(ScreenAspect() / kDesignAspect, 1.0f);
+float Camera::designPictureHeight() const {
+    return std::min(ScreenAspect(), 1.0f) / kDesignAspect;
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 point) const {

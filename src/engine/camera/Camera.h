@@ -18,9 +18,11 @@ public:
 
     /// As it is now, on the screen as it is now.
     Lens lens() const;
-    /// A screen narrower than 9:16 keeps that shape's width and shows more above and below. This is the
-    /// share of the screen's height that the 9:16 picture then takes.
-    float designHeightShare() const;
+    /// The screen's shorter side takes in what the 9:16 picture shows across, so that a fish is the same
+    /// share of it on any screen: a taller phone shows more above and below, a tablet less, and a screen on
+    /// its side shows the picture's width from top to bottom. This is how many screen heights the 9:16
+    /// picture then spans.
+    float designPictureHeight() const;
 
     Vector3 WorldToViewportPoint(Vector3 point) const { return lens().WorldToViewport(point); }
     Vector3 ViewportToWorldPoint(Vector3 point) const { return lens().ViewportToWorld(point); }

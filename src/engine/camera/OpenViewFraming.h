@@ -8,22 +8,35 @@ namespace engine {
 
 class VirtualCamera;
 
-/// Keeps a virtual camera's subject in the middle of the part of the screen that is open: inside the safe
-/// area, below the interface's covers along the top and above those along the bottom. So a threat above the
-/// subject is in open water, and a bar that comes in along the top pushes the subject down.
+/// Keeps a virtual camera's subject in the part of the screen that is open: inside the safe area, below the
+/// interface's covers along the top and above those along the bottom. So a threat above the subject is in
+/// open water, and a bar that comes in along the top pushes the subject down. A subject on the move stands
+/// back from the middle against its way, so that more of the open part lies ahead of it.
 class OpenViewFraming final : public Component {
 public:
     static void Describe(Fields<OpenViewFraming>& fields);
 
-    /// Where the subject belongs now, in viewport points.
+    /// The open part of the screen now, in pixels from the bottom left.
+    static Rect OpenArea();
+    /// Where a subject that stays put belongs now, in viewport points.
     static Vector2 OpenMiddle();
 
 private:
     void OnEnable() override;
     void OnLateFrame() override;
+    /// How far off the open part's middle a subject there belongs while it swims so, in viewport points.
+    Vector2 LeadFor(Vector3 place, Vector3 velocity) const;
 
     float _settleTime = 0.3f;  // seconds of real time in which the subject goes most of the way to its place
-    bool _settled = false;     // the first frame puts it there at once
+    float _lead = 0.35f;       // share of the open part's half size by which a subject at speed stands back
+    float _fullLeadSpeed = 4;  // world units a second at which the whole lead is taken
+    float _leadTime = 0.6f;    // seconds of game time in which the lead follows most of a change of way
+
+    bool _settled = false;              // the first frame puts it there at once
+    Vector2 _middle;                    // viewport points
+    Vector2 _leadNow;                   // likewise
+    Vector2 _leadRate;                  // viewport points a second
+    std::optional<Vector3> _lastPlace;  // of the subject, a frame ago
 };
 
 }  // namespace engine

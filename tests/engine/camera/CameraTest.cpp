@@ -50,14 +50,29 @@ TEST_F(CameraTest, ForwardIsUpTheScreenAndPointsConvertBothWays) {
     EXPECT_LT(camera.WorldToViewportPoint({5, 60, -30}).z, 0) << "behind the camera";
 }
 
-TEST_F(CameraTest, NoShapeOfScreenShowsLessThanThePortraitOne) {
+TEST_F(CameraTest, ATallerPhoneKeepsThePictureAcrossAndShowsMoreAboveAndBelow) {
     const Vector3 corner = Camera::main()->ViewportToWorldPoint({1, 1, 30});
-    world.host.Resize({450, 1050});
+    world.host.Resize({390, 844});
     EXPECT_NEAR(Camera::main()->WorldToViewportPoint(corner).x, 1, 1e-4f);
     EXPECT_LT(Camera::main()->WorldToViewportPoint(corner).y, 1);
-    world.host.Resize({1600, 900});
-    EXPECT_LT(Camera::main()->WorldToViewportPoint(corner).x, 1);
-    EXPECT_NEAR(Camera::main()->WorldToViewportPoint(corner).y, 1, 1e-4f);
+}
+
+TEST_F(CameraTest, TheFishTakesTheSameShareOfTheShorterSideOnEveryShape) {
+    // How tall a unit of the floor up the screen is drawn at the fish, over the screen's shorter side.
+    const auto share = [&](Vector2Int size) {
+        world.host.Resize(size);
+        const Camera& camera = *Camera::main();
+        const Vector3 fish = world.Get("Fish").transform().position();
+        const float drawn = glm::distance(Vector2(camera.WorldToScreenPoint(fish)),
+                                          Vector2(camera.WorldToScreenPoint(fish + Vector3(0, 0, 1))));
+        return drawn / static_cast<float>(std::min(size.x, size.y));
+    };
+    const float phone = share({390, 844});
+    for (const Vector2Int& size :
+         {Vector2Int{360, 800}, Vector2Int{540, 960}, Vector2Int{768, 1024}, Vector2Int{1024, 768},
+          Vector2Int{844, 390}, Vector2Int{900, 2100}, Vector2Int{2100, 900}}) {
+        EXPECT_NEAR(share(size) / phone, 1, 0.25f) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(CameraTest, StartsOnItsSubjectAndTrailsIt) {

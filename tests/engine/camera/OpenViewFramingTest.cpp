@@ -37,6 +37,20 @@ protected:
         return Camera::main()->WorldToScreenPoint(fish + Vector3(0, 0, ahead)).y;
     }
 
+    /// Moves the fish that fast for that long, frame by frame, and gives the largest move of its place on the
+    /// screen from one frame to the next, in pixels.
+    float Swim(Vector3 velocity, float seconds) {
+        Transform& fish = world.Get("Fish").transform();
+        float largestMove = 0;
+        for (float swum = 0; swum < seconds; swum += world.frameTime) {
+            const float before = HeightOf(0);
+            fish.setPosition(fish.position() + velocity * world.frameTime);
+            world.Step();
+            largestMove = std::max(largestMove, std::abs(HeightOf(0) - before));
+        }
+        return largestMove;
+    }
+
     TestWorld world;
 };
 
@@ -63,6 +77,25 @@ TEST_F(OpenViewFramingTest, ABarThatIsGoneOrFadedFreesItsPart) {
     world.Get("Hud/Bar").SetActive(false);
     world.Advance(2);
     EXPECT_NEAR(HeightOf(0), 480, 2);
+}
+
+TEST_F(OpenViewFramingTest, ASwimmingSubjectStandsBackSoThatMoreOfWhatIsAheadIsInTheOpen) {
+    // The open part runs from 0 to 760, and its middle is at 380.
+    Swim({0, 0, 5}, 2);
+    EXPECT_LT(HeightOf(0), 300) << "swimming up, it stands low";
+    EXPECT_GT(HeightOf(0), 160) << "with room below for its body";
+
+    const float turn = Swim({0, 0, -5}, 0.5f);
+    EXPECT_LT(turn, 8) << "turning about, the picture glides instead of jumping";
+    Swim({0, 0, -5}, 1.5f);
+    EXPECT_GT(HeightOf(0), 460) << "swimming down, it stands high";
+    EXPECT_LT(HeightOf(0), 600);
+
+    Swim({5, 0, 0}, 2);
+    EXPECT_LT(Camera::main()->WorldToScreenPoint(world.Get("Fish").transform().position()).x, 230);
+
+    Swim({}, 2);
+    EXPECT_NEAR(HeightOf(0), 380, 2) << "at rest, it goes back to the middle";
 }
 
 }  // namespace
