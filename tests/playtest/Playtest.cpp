@@ -99,7 +99,7 @@ Report RunPlaytest(const Options& options) {
     bool isNumb = false;
     Ledger ledger(console.host.dataFolder);
     Album album(console);
-    ScreenAudit audit(console.frameTime());
+    ScreenAudit audit(console.frameTime(), [&console] { return console.seconds(); });
     FaultAlbum faults(console, audit);
     if (options.audit) {
         console.Watch(audit);
@@ -117,9 +117,9 @@ Report RunPlaytest(const Options& options) {
         counterWatch.Update(console.seconds());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
-            if (options.audit) {
-                faults.Update();
-            }
+        }
+        if (options.audit) {
+            faults.Update();
         }
         report.reached = IsReached(options, scorer, console.seconds());
         isNumb = steeringWatch.IsNumb(console.frameTime(), bot.tilt());
@@ -139,8 +139,10 @@ Report RunPlaytest(const Options& options) {
     report.tries = scorer.tries();
     report.checksum = Checksum(report);
     if (options.audit) {
-        if (!options.shots.empty()) {
-            faults.Update(true);
+        faults.Update(true);
+        for (const Episode& episode : audit.Worst()) {
+            const std::string length = episode.length > 0 ? fmt::format(" for {:.1f} s", episode.length) : "";
+            fmt::print("audit: {} at {:.1f} s{}: {}\n", episode.field, episode.start, length, episode.what);
         }
         report.audit = audit.totals();
     }
