@@ -74,3 +74,30 @@ export async function WaitFor(what, seconds, condition, every = 100) {
 export function FramesDrawn(page) {
     return page.evaluate(() => window.Module?.framesDrawn ?? 0);
 }
+
+/// The save files that the browser holds for the game, by their path below its folder, as text.
+export function StoredSaves(page) {
+    return page.evaluate(async () => {
+        const database = await new Promise((done, fail) => {
+            const request = indexedDB.open('/minnow.files');
+            request.onupgradeneeded = () => request.transaction.abort();
+            request.onsuccess = () => done(request.result);
+            request.onerror = (event) => {
+                event.preventDefault();
+                done(null);
+            };
+        });
+        if (!database) {
+            return {};
+        }
+        const store = database.transaction('files').objectStore('files');
+        const read = (request) => new Promise((done, fail) => {
+            request.onsuccess = () => done(request.result);
+            request.onerror = () => fail(request.error);
+        });
+        const [names, contents] = await Promise.all([read(store.getAllKeys()), read(store.getAll())]);
+        database.close();
+        const decoder = new TextDecoder();
+        return Object.fromEntries(names.map((name, at) => [name, decoder.decode(contents[at])]));
+    });
+}

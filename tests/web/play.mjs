@@ -8,7 +8,7 @@
 import {mkdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 
-import {FramesDrawn, LaunchChromium, Serve, WaitFor, phone} from './page.mjs';
+import {FramesDrawn, LaunchChromium, Serve, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ChangedShare, ReadPng} from './picture.mjs';
 
 const [siteFolder, shots] = process.argv.slice(2);
@@ -110,6 +110,39 @@ function ShowsCards(picture) {
     return card / samples > 0.1;
 }
 
+/// Makes the page as good as hidden, or shown, as a phone's browser does when another app comes to the front.
+function SetHidden(page, hidden) {
+    return page.evaluate((hidden) => {
+        Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+}
+
+/// The saves in the browser's storage, once they have stayed the same for a while.
+async function SettledSaves(page) {
+    let last = JSON.stringify(await StoredSaves(page));
+    return WaitFor('the stored saves to settle', 20, async () => {
+        await Sleep(700);
+        const now = JSON.stringify(await StoredSaves(page));
+        const settled = now === last;
+        last = now;
+        return settled && JSON.parse(now);
+    }, 0);
+}
+
+/// For an init script: the browser says no whenever it is asked to keep the site's storage, and the page
+/// counts the asks.
+function CountAsksToLast() {
+    window.lastingAsked = 0;
+    if (navigator.storage) {
+        navigator.storage.persist = async () => {
+            ++window.lastingAsked;
+            return false;
+        };
+    }
+}
+
 const site = await Serve(siteFolder);
 const browser = await LaunchChromium();
 const failures = [];
@@ -128,14 +161,14 @@ function Logged(pattern) {
     return log.some((line) => pattern.test(line.text));
 }
 
-async function OpenGame(context) {
+async function OpenGame(context, into = log) {
     const page = await context.newPage();
-    page.on('console', (message) => log.push({type: message.type(), text: message.text()}));
-    page.on('pageerror', (error) => log.push({type: 'error', text: String(error)}));
+    page.on('console', (message) => into.push({type: message.type(), text: message.text()}));
+    page.on('pageerror', (error) => into.push({type: 'error', text: String(error)}));
     // The time request is off until the host is set, so the page asks nothing of anyone else.
     page.on('request', (request) => {
         if (!request.url().startsWith(site.url)) {
-            log.push({type: 'error', text: `a request left the site: ${request.url()}`});
+            into.push({type: 'error', text: `a request left the site: ${request.url()}`});
         }
     });
     await page.goto(site.url);
@@ -188,6 +221,7 @@ async function Hunt(page, finger, what, seconds, done) {
 
 try {
     const context = await browser.newContext(phone);
+    await context.addInitScript(CountAsksToLast);
     let page = await OpenGame(context);
     const finger = new Finger(await context.newCDPSession(page));
     const middle = [phone.viewport.width / 2, phone.viewport.height / 2];
@@ -273,31 +307,25 @@ try {
     });
 
     await Step('hidden, the game pauses and hands its saves to the browser', async () => {
-        const setHidden = (hidden) => page.evaluate((hidden) => {
-            Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
-            Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));
-        }, hidden);
-        await setHidden(true);
+        // The pause stores what the game has only read so far, which nothing else writes.
+        const before = await SettledSaves(page);
+        await SetHidden(page, true);
         const paused = await FramesDrawn(page);
+        const after = await WaitFor('the pause\'s saves to reach the browser\'s storage', 10, async () => {
+            const stored = await StoredSaves(page);
+            return JSON.stringify(stored) !== JSON.stringify(before) && stored;
+        });
+        if (!Object.keys(after).some((name) => name.endsWith('.save'))) {
+            throw new Error('the browser holds no save file');
+        }
         await Sleep(1500);
         if ((await FramesDrawn(page)) !== paused) {
             throw new Error('frames went on while the page was hidden');
         }
-        await WaitFor('the saves to reach the browser\'s storage', 20, () => page.evaluate(async () => {
-            const database = await new Promise((done, fail) => {
-                const request = indexedDB.open('/minnow');
-                request.onsuccess = () => done(request.result);
-                request.onerror = () => fail(request.error);
-            });
-            const keys = await new Promise((done) => {
-                const request = database.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-                request.onsuccess = () => done(request.result);
-            });
-            database.close();
-            return keys.some((key) => key.endsWith('.save'));
-        }));
-        await setHidden(false);
+        if (await page.evaluate(() => window.lastingAsked) !== 0) {
+            throw new Error('the browser was asked to keep saves that hold no win and no talent');
+        }
+        await SetHidden(page, false);
         await WaitFor('frames again once shown', 20, async () => (await FramesDrawn(page)) > paused + 5);
     });
 
@@ -365,6 +393,157 @@ try {
         const notice = refused.locator('#notice');
         if (!/progress will not be kept/.test(await notice.textContent()) || (await FramesDrawn(refused)) < 10) {
             throw new Error('no word of it, or no game');
+        }
+        await other.close();
+    });
+
+    await Step('saves kept by an earlier version are read, and moved to the new store', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(CountAsksToLast);
+        const blank = await other.newPage();
+        await blank.goto(site.url + 'manifest.webmanifest');
+        // As the file system's own sync stored a folder: one record a file or folder, by its whole path.
+        await blank.evaluate(async () => {
+            const database = await new Promise((done, fail) => {
+                const request = indexedDB.open('/minnow', 21);
+                request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+                request.onsuccess = () => done(request.result);
+                request.onerror = () => fail(request.error);
+            });
+            const transaction = database.transaction('FILE_DATA', 'readwrite');
+            const store = transaction.objectStore('FILE_DATA');
+            const text = '{"Draws_Count": 1, "Kept_From_Before": 7}\n';
+            for (const folder of ['/minnow', '/minnow/Saves', '/minnow/Saves/Game']) {
+                store.put({timestamp: new Date(), mode: 0o40777}, folder);
+            }
+            store.put({timestamp: new Date(), mode: 0o100666, contents: new TextEncoder().encode(text)},
+                      '/minnow/Saves/Game/Default.save');
+            await new Promise((done) => { transaction.oncomplete = done; });
+            database.close();
+        });
+        await blank.close();
+        const page = await OpenGame(other);
+        const stored = await WaitFor('the earlier saves in the new store', 20, async () => {
+            const saves = await StoredSaves(page);
+            return /"Kept_From_Before": 7/.test(saves['Saves/Game/Default.save'] ?? '') && saves;
+        });
+        await WaitFor('the earlier store to go', 10, () => page.evaluate(async () =>
+            !(await indexedDB.databases()).some((database) => database.name === '/minnow')));
+        if (!/"Draws_Count": 1/.test(stored['Saves/Game/Default.save'])) {
+            throw new Error(`the talent drawn before was lost: ${stored['Saves/Game/Default.save']}`);
+        }
+        // A talent was drawn, so the browser is asked to keep the saves at the start.
+        if (await page.evaluate(() => window.lastingAsked) !== 1) {
+            throw new Error('the browser was not asked to keep saves that hold a talent');
+        }
+        await other.close();
+    });
+
+    await Step('while the browser cannot store, the game plays on, says so, and catches up', async () => {
+        const other = await browser.newContext(phone);
+        // As on a full disk: every transaction that writes is aborted.
+        await other.addInitScript(() => {
+            window.storageFull = true;
+            const put = IDBObjectStore.prototype.put;
+            IDBObjectStore.prototype.put = function(...values) {
+                const request = put.apply(this, values);
+                if (window.storageFull) {
+                    this.transaction.abort();
+                }
+                return request;
+            };
+        });
+        const said = [];
+        const page = await OpenGame(other, said);
+        const notice = page.locator('#notice');
+        await WaitFor('word that the progress is not kept', 20, async () =>
+            /not keeping your progress/.test(await notice.textContent()) && await notice.isVisible());
+        await new Finger(await other.newCDPSession(page)).tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        const frames = await FramesDrawn(page);
+        await Sleep(3000);
+        if ((await FramesDrawn(page)) < frames + 10) {
+            throw new Error('the game stopped');
+        }
+        if (Object.keys(await StoredSaves(page)).length) {
+            throw new Error('a write went through');
+        }
+        await page.evaluate(() => { window.storageFull = false; });
+        const started = Date.now();
+        await WaitFor('word that the progress is kept again', 20, async () =>
+            /kept again/.test(await notice.textContent()));
+        const caughtUp = (Date.now() - started) / 1000;
+        await SetHidden(page, true);
+        await SettledSaves(page);
+        // The checkpoints sent at the first start were kept, so a reload does not send them again.
+        const before = said.length;
+        await page.reload();
+        await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));
+        await Sleep(3000);
+        const again = said.slice(before).filter((line) => /\[Checkpoint\] FirstLaunch/.test(line.text));
+        const errors = said.filter((line) => line.type === 'error');
+        if (again.length || errors.length) {
+            throw new Error(`after catching up, the game ${errors.length ? `said ${errors[0].text}` : 'forgot its first start'}`);
+        }
+        console.log(`     caught up ${caughtUp.toFixed(1)} s after the storage came back`);
+        await other.close();
+    });
+
+    await Step('a game that fails stops: no frame, no save', async () => {
+        const other = await browser.newContext(phone);
+        const said = [];
+        const page = await OpenGame(other, said);
+        await Sleep(2000);
+        // A fault thrown through a frame, from the page's own script.
+        await page.evaluate(() => {
+            window.framesAfterFailure = 0;
+            Module.onFrameDrawn = () => {
+                Module.onFrameDrawn = () => ++window.framesAfterFailure;
+                throw new Error('a planted fault');
+            };
+        });
+        const failure = page.locator('#failure');
+        await failure.waitFor({state: 'visible', timeout: 20000});
+        const before = await SettledSaves(page);
+        await SetHidden(page, true);
+        await Sleep(2000);
+        const after = await StoredSaves(page);
+        if (await page.evaluate(() => window.framesAfterFailure) !== 0) {
+            throw new Error('frames went on after the failure');
+        }
+        if (JSON.stringify(after) !== JSON.stringify(before)) {
+            throw new Error('the hidden page stored saves after the failure');
+        }
+        if (!said.some((line) => line.type === 'error' && /could not go on/.test(line.text))) {
+            throw new Error('the failure is not in the log');
+        }
+        await other.close();
+    });
+
+    await Step('when the graphics are lost, the game pauses, keeps its saves and offers a reload', async () => {
+        const other = await browser.newContext(phone);
+        const said = [];
+        const page = await OpenGame(other, said);
+        await Sleep(2000);
+        const before = await SettledSaves(page);
+        await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
+            .getExtension('WEBGL_lose_context').loseContext());
+        const failure = page.locator('#failure');
+        await failure.waitFor({state: 'visible', timeout: 20000});
+        if (!/graphics away.*progress is kept/.test(await failure.locator('.text').textContent())) {
+            throw new Error(`the page says "${await failure.locator('.text').textContent()}"`);
+        }
+        await WaitFor('the pause\'s saves to reach the browser\'s storage', 10, async () =>
+            JSON.stringify(await StoredSaves(page)) !== JSON.stringify(before));
+        const frames = await FramesDrawn(page);
+        await Sleep(1500);
+        if ((await FramesDrawn(page)) !== frames) {
+            throw new Error('frames went on without the graphics');
+        }
+        await failure.locator('button').click();
+        await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));
+        const errors = said.filter((line) => line.type === 'error');
+        if (errors.length) {
+            throw new Error(`the game said ${errors[0].text}`);
         }
         await other.close();
     });
