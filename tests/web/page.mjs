@@ -41,15 +41,19 @@ export async function Serve(folder) {
     return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
-/// Debian's Chromium, headless, drawing WebGL 2 with SwiftShader.
-export async function LaunchChromium() {
+/// Where Debian's Chromium is, and how it runs headless, drawing WebGL 2 with SwiftShader.
+export function Chromium() {
     const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
     const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-webgl',
                   '--ignore-gpu-blocklist'];
     if (process.getuid?.() === 0) {
         args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
     }
-    return chromium.launch({executablePath, headless: false, args});
+    return {executablePath, args};
+}
+
+export async function LaunchChromium() {
+    return chromium.launch({...Chromium(), headless: false});
 }
 
 /// A phone held upright: 390 by 844 CSS pixels, with touch.
