@@ -82,7 +82,12 @@ void Console::PowerOff() {
 void Console::Step() {
     host.PassTime(_frameTime);
     _seconds += _frameTime;
+    if (_watcher) {
+        Graphics::current().setNamingDrawers(true);
+        host.devices.renderer = _watcher;
+    }
     _world->RunFrame(_frameTime);
+    host.devices.renderer = nullptr;
 }
 
 void Console::StepAndCompose() {

@@ -24,10 +24,14 @@ public:
     void Step();
     /// A step that also builds all that the screen would show, meshes and pictures too, but no pixels.
     void StepAndCompose();
+    /// Has every frame from now on composed, naming what drew each thing, and handed to `watcher`.
+    void Watch(Renderer& watcher) { _watcher = &watcher; }
     /// Saves what the screen shows as `name`.png, if pictures were asked for.
     void Photograph(const std::string& name);
 
     World& world() { return *_world; }
+    /// Where pictures go; empty when none were asked for.
+    const std::filesystem::path& shotFolder() const { return _shotFolder; }
     float frameTime() const { return _frameTime; }
     /// Of all runs together.
     double seconds() const { return _seconds; }
@@ -43,6 +47,7 @@ private:
     int _errors = 0;
     LogListener _listener;
     std::optional<OffscreenRenderer> _renderer;
+    Renderer* _watcher = nullptr;
     std::optional<World> _world;
 };
 

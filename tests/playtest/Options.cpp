@@ -65,7 +65,7 @@ const char* const Options::kUsage =
     "minnow-playtest [--until tutorial|wins:N|loop|seconds:N] [--scene NAME] [--style "
     "careful|careless|monkey]\n"
     "                [--seed N] [--fps N] [--size WxH] [--saves DIR] [--content DIR] [--shots DIR]\n"
-    "                [--monkey-after SECONDS] [--reaction SECONDS] [--ledger]\n"
+    "                [--monkey-after SECONDS] [--reaction SECONDS] [--ledger] [--audit]\n"
     "minnow-playtest --check [--asset NAME]... [--content DIR]\n"
     "minnow-playtest --loads N [--scene NAME]\n";
 
@@ -73,8 +73,8 @@ Options Options::Parse(std::span<char*> arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view flag = arguments[i];
-        if (flag == "--check" || flag == "--ledger") {
-            (flag == "--check" ? options.check : options.ledger) = true;
+        if (flag == "--check" || flag == "--ledger" || flag == "--audit") {
+            (flag == "--check" ? options.check : flag == "--ledger" ? options.ledger : options.audit) = true;
             continue;
         }
         if (++i == arguments.size()) {

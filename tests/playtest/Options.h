@@ -25,6 +25,7 @@ struct Options {
     std::vector<std::string> assets;  // the only ones to check; empty for all
     int loads = 0;
     bool ledger = false;
+    bool audit = false;  // judges every frame of play by what it shows
     Goal goal = Goal::Wins;
     int goalCount = 1;  // wins or seconds
     std::string scene;

@@ -10,8 +10,10 @@
 #include "playtest/bots/Gamer.h"
 #include "playtest/bots/Monkey.h"
 #include "playtest/record/Album.h"
+#include "playtest/record/FaultAlbum.h"
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
+#include "playtest/record/ScreenAudit.h"
 #include "playtest/record/StallWatch.h"
 #include "playtest/record/SteeringWatch.h"
 
@@ -95,6 +97,11 @@ Report RunPlaytest(const Options& options) {
     bool isNumb = false;
     Ledger ledger(console.host.dataFolder);
     Album album(console);
+    ScreenAudit audit(console.frameTime());
+    FaultAlbum faults(console, audit);
+    if (options.audit) {
+        console.Watch(audit);
+    }
     Report report;
     while (!report.reached && !report.stalled && !IsHopeless(options, scorer)) {
         if (options.ledger) {
@@ -107,6 +114,9 @@ Report RunPlaytest(const Options& options) {
         scorer.Update(console.frameTime());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
+            if (options.audit) {
+                faults.Update();
+            }
         }
         report.reached = IsReached(options, scorer, console.seconds());
         isNumb = steeringWatch.IsNumb(console.frameTime(), bot.tilt());
@@ -125,6 +135,12 @@ Report RunPlaytest(const Options& options) {
     report.coins = Coins();
     report.tries = scorer.tries();
     report.checksum = Checksum(report);
+    if (options.audit) {
+        if (!options.shots.empty()) {
+            faults.Update(true);
+        }
+        report.audit = audit.totals();
+    }
     console.Photograph("end");
     console.PowerOff();
     report.errors = console.errors();

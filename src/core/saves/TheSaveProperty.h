@@ -9,8 +9,8 @@
 
 namespace minnow {
 
-/// One value under one key of one save file. It is read on first use, and each assignment is on disk when
-/// it returns. `JsonCodec` says what `T` can be.
+/// One value under one key of one save file. It is read through the file's cached copy, which all properties
+/// of the key share, and each assignment is on disk when it returns. `JsonCodec` says what `T` can be.
 ///
 ///     TheSaveProperty<int> _drawsCount{"Draws_Count", SavePaths::gameDefaultFile};
 ///
@@ -45,9 +45,11 @@ public:
     bool autoSave() const override { return _autoStore; }
     bool used() const override { return _value.has_value(); }
 
+    /// What the cached file holds now, which another property of the same key may have changed.
     const T& value() const {
-        if (!_value) {
+        if (!_value || _readAt != _file.revision()) {
             _value = _file.Read(_key, _defaultValue);
+            _readAt = _file.revision();
         }
         return *_value;
     }
@@ -56,6 +58,7 @@ public:
     void setValue(T value) {
         _file.Write(_key, value);
         _value = value;
+        _readAt = _file.revision();
         _changed = true;
         if (_autoStore) {
             Store();
@@ -113,7 +116,8 @@ private:
     std::string _filePath;
     SaveFile& _file;
     T _defaultValue;
-    mutable std::optional<T> _value;
+    mutable std::optional<T> _value;  // as the file held it at `_readAt`
+    mutable std::uint64_t _readAt = 0;
     bool _autoStore = true;
     bool _changed = false;  // saved, but not stored yet
 };

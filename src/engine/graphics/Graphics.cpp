@@ -36,22 +36,27 @@ void Graphics::setRenderScale(float scale) {
 
 Frame Graphics::Compose() {
     Frame frame{.size = Application::screen().size, .renderScale = _renderScale};
-    if (const Ref<Camera> camera = Camera::main()) {
-        frame.world = ComposeWorld(*camera);
+    if (_namingDrawers) {
+        frame.drawers.emplace();
     }
-    Interface::current().Draw(frame.ui);
+    Drawers* drawers = frame.drawers ? &*frame.drawers : nullptr;
+    if (const Ref<Camera> camera = Camera::main()) {
+        frame.world = ComposeWorld(*camera, drawers);
+    }
+    Interface::current().Draw(frame.ui, drawers ? &drawers->quads : nullptr);
     return frame;
 }
 
-WorldView Graphics::ComposeWorld(const Camera& camera) {
+WorldView Graphics::ComposeWorld(const Camera& camera, Drawers* drawers) {
     WorldView view{.lens = camera.lens()};
     view.water = _environment ? _environment->water() : Water{};
     view.background = view.water.deep;
     view.time = static_cast<float>(Time::time());
     view.outlineScale = camera.designPictureHeight();
 
-    Viewer viewer(view);
+    Viewer viewer(view, drawers);
     for (Visual* visual = _newestVisual; visual; visual = visual->_next) {
+        viewer.setDrawer(&visual->object());
         Guarded(visual, [&] { visual->Draw(viewer); });
     }
     viewer.Finish();

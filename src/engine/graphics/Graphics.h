@@ -20,6 +20,9 @@ public:
     float renderScale() const { return _renderScale; }
     void setRenderScale(float scale);
 
+    /// Whether each frame says which object drew what; off, it costs nothing.
+    void setNamingDrawers(bool naming) { _namingDrawers = naming; }
+
     /// What the screen shows at this instant.
     Frame Compose();
 
@@ -27,9 +30,10 @@ private:
     friend class Environment;
     friend class Visual;
 
-    WorldView ComposeWorld(const Camera& camera);
+    WorldView ComposeWorld(const Camera& camera, Drawers* drawers);
 
     float _renderScale = 1;
+    bool _namingDrawers = false;
     Ref<Environment> _environment;
     Visual* _newestVisual = nullptr;
 };

@@ -2,8 +2,12 @@
 
 namespace engine {
 
-Viewer::Viewer(WorldView& view)
-    : _view(view), _frustum(view.lens), _right(view.lens.rotation * kRight), _up(view.lens.rotation * kUp) {}
+Viewer::Viewer(WorldView& view, Drawers* drawers)
+    : _view(view),
+      _drawers(drawers),
+      _frustum(view.lens),
+      _right(view.lens.rotation * kRight),
+      _up(view.lens.rotation * kUp) {}
 
 void Viewer::AddMesh(const SharedMesh& mesh, const Matrix& model, const Surface& surface,
                      const MeshPose& pose) {
@@ -16,7 +20,7 @@ void Viewer::AddMesh(const SharedMesh& mesh, const Matrix& model, const Surface&
 
 void Viewer::AddDecal(const Decal& decal, int sortingOrder) {
     if (Sees(decal)) {
-        _decals.emplace_back(sortingOrder, decal);
+        _decals.push_back({sortingOrder, decal, _drawer});
     }
 }
 
@@ -27,9 +31,27 @@ void Viewer::AddOverlay(const Decal& decal) {
 }
 
 void Viewer::Finish() {
-    std::ranges::stable_sort(_decals, {}, &std::pair<int, Decal>::first);
-    for (const auto& [sortingOrder, decal] : _decals) {
+    NoteDrawer();
+    std::ranges::stable_sort(_decals, {}, &SortedDecal::sortingOrder);
+    for (const auto& [sortingOrder, decal, drawer] : _decals) {
         _view.decals.push_back(decal);
+        if (_drawers) {
+            _drawers->decals.push_back(drawer);
+        }
+    }
+}
+
+void Viewer::setDrawer(const Object* drawer) {
+    NoteDrawer();
+    _drawer = drawer;
+}
+
+void Viewer::NoteDrawer() {
+    // Visuals may add to the view's lists themselves, so what they added is told by how the lists grew.
+    if (_drawers) {
+        _drawers->meshes.resize(_view.meshes.size(), _drawer);
+        _drawers->decals.resize(_view.decals.size(), _drawer);
+        _drawers->overlays.resize(_view.overlays.size(), _drawer);
     }
 }
 

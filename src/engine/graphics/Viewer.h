@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/graphics/WorldView.h"
+#include "engine/host/Frame.h"
 
 namespace engine {
 
 /// What visuals draw into: a view being filled, which leaves out whatever its lens cannot see.
 class Viewer {
 public:
-    /// The view's lens must be set.
-    explicit Viewer(WorldView& view);
+    /// The view's lens must be set. With `drawers`, it notes who drew each thing, as `setDrawer` says.
+    explicit Viewer(WorldView& view, Drawers* drawers = nullptr);
+
+    /// Whoever draws from now on, until the next call or `Finish`.
+    void setDrawer(const Object* drawer);
 
     WorldView& view() const { return _view; }
     bool Sees(Vector3 center, float radius) const { return _frustum.Touches(center, radius); }
@@ -26,14 +30,23 @@ public:
     void Finish();
 
 private:
+    void NoteDrawer();
     bool Sees(const Mesh& mesh, const Matrix& model, float slack) const;
     bool Sees(const Decal& decal) const;
 
+    struct SortedDecal {
+        int sortingOrder;
+        Decal decal;
+        const Object* drawer;
+    };
+
     WorldView& _view;
+    Drawers* _drawers;
+    const Object* _drawer = nullptr;
     Frustum _frustum;
     Vector3 _right;
     Vector3 _up;
-    std::vector<std::pair<int, Decal>> _decals;
+    std::vector<SortedDecal> _decals;
 };
 
 }  // namespace engine

@@ -29,43 +29,54 @@ float ReachOf(const MeshDraw& draw) {
 
 }  // namespace
 
-bool WorldView::MayThin(const MeshDraw& draw) const {
-    if (clearing.w <= 0 || !draw.mesh) {
-        return false;
+ThinningCone::ThinningCone(const WorldView& view) : _eye(view.lens.position) {
+    const float radius = view.clearing.w;
+    if (radius <= 0) {
+        return;
     }
     // clearingAt in common.glsl thins what lies nearer than half the radius behind some point of the
     // clearing's span, inside the cone from the eye to the disc around that point. All those cones lie within
     // one around the middle of the span: each axis is off the middle one by no more than the half span
     // allows, and each cone is no wider than the one to the nearest end.
-    const float radius = clearing.w;
-    const float halfSpan = glm::length(clearingSpan) / 2;
-    const Vector3 toMiddle = Vector3(clearing) + clearingSpan / 2.0f - lens.position;
+    const float halfSpan = glm::length(view.clearingSpan) / 2;
+    const Vector3 toMiddle = Vector3(view.clearing) + view.clearingSpan / 2.0f - _eye;
     const float distance = glm::length(toMiddle);
+    _reach = Reach::Everything;
     if (distance <= halfSpan + radius) {
-        return true;
+        return;
     }
     const float spread = std::atan(radius / (distance - halfSpan)) + std::asin(halfSpan / distance);
     if (spread >= std::numbers::pi_v<float> / 2) {
-        return true;
+        return;
     }
-    const Vector3 axis = toMiddle / distance;
-    const Vector3 offset = Vector3(draw.model * Vector4(draw.mesh->bounds().center, 1)) - lens.position;
-    const float along = glm::dot(offset, axis);
-    const float across = glm::length(offset - axis * along);
-    const float reach = ReachOf(draw);
+    _reach = Reach::Cone;
+    _axis = toMiddle / distance;
+    _slope = std::tan(spread);
     // Nothing thins farther from the eye than half the radius behind the far end of the span, within the
     // widest cone.
-    const float farthest =
-        (distance + halfSpan + radius / 2) * std::hypot(1.0f, radius / (distance - halfSpan));
-    if (along - reach >= farthest) {
+    _farthest = (distance + halfSpan + radius / 2) * std::hypot(1.0f, radius / (distance - halfSpan));
+    // Near the eye the shader keeps the cone from narrowing to nothing: whatever comes that near may thin.
+    _nearest = 1e-3f * (distance + halfSpan + radius);
+}
+
+bool ThinningCone::MayThin(const MeshDraw& draw) const {
+    if (_reach != Reach::Cone) {
+        return _reach == Reach::Everything && draw.mesh;
+    }
+    if (!draw.mesh) {
         return false;
     }
-    // Near the eye the shader keeps the cone from narrowing to nothing: whatever comes that near may thin.
-    const float nearest = 1e-3f * (distance + halfSpan + radius);
-    if (along - reach < nearest) {
+    const Vector3 offset = Vector3(draw.model * Vector4(draw.mesh->bounds().center, 1)) - _eye;
+    const float along = glm::dot(offset, _axis);
+    const float across = glm::length(offset - _axis * along);
+    const float reach = ReachOf(draw);
+    if (along - reach >= _farthest) {
+        return false;
+    }
+    if (along - reach < _nearest) {
         return true;
     }
-    return across - reach < std::tan(spread) * (along + reach);
+    return across - reach < _slope * (along + reach);
 }
 
 void WorldView::AddShadow(Vector3 position, Vector3 right, Vector3 forward, float opacity) {

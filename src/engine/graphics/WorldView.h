@@ -35,11 +35,27 @@ struct WorldView {
     std::vector<Decal> decals;     // hidden by meshes in front of them
     std::vector<Decal> overlays;   // over everything
 
-    /// Whether any of `draw` may lie where scenery thins out before the clearing, however a shader bends it.
-    bool MayThin(const MeshDraw& draw) const;
-
     /// Adds the blob shadow of something at `position`. `right` and `forward` are its half width and length.
     void AddShadow(Vector3 position, Vector3 right, Vector3 forward, float opacity = 1);
+};
+
+/// Where scenery may thin out before a view's clearing, worked out once for all the view's draws.
+class ThinningCone {
+public:
+    explicit ThinningCone(const WorldView& view);
+
+    /// Whether any of `draw` may lie where scenery thins out, however a shader bends it.
+    bool MayThin(const MeshDraw& draw) const;
+
+private:
+    enum class Reach : std::uint8_t { Nothing, Everything, Cone };
+
+    Reach _reach = Reach::Nothing;
+    Vector3 _eye{0};
+    Vector3 _axis{0};     // from the eye through the middle of the clearing's span
+    float _slope = 0;     // of the cone's side, across for each unit along
+    float _nearest = 0;   // along the axis, before which anything may thin
+    float _farthest = 0;  // along the axis, beyond which nothing thins
 };
 
 }  // namespace engine

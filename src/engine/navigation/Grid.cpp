@@ -15,7 +15,8 @@ Grid::Grid(const Layout& layout)
       _count(glm::max(Vector2Int(glm::ceil(layout.size / layout.nodeSize)), 1)),
       _corner(OnPlane(layout.center) - Vector2(_count) * layout.nodeSize * 0.5f),
       _blocked(nodeCount(), true),
-      _areas(nodeCount()) {}
+      _areas(nodeCount()),
+      _rooms(nodeCount()) {}
 
 void Grid::Bake(std::span<const Shape> solids, const Bounds& region) {
     const auto forEachCell = [&](const Bounds& bounds, auto&& visit) {
@@ -39,6 +40,11 @@ void Grid::Bake(std::span<const Shape> solids, const Bounds& region) {
         });
     }
     FindAreas();
+    const Bounds whole = bounds();
+    if (region.min().x <= whole.min().x && region.min().z <= whole.min().z &&
+        region.max().x >= whole.max().x && region.max().z >= whole.max().z) {
+        _rooms = _areas;
+    }
 }
 
 void Grid::FindAreas() {
@@ -90,11 +96,21 @@ GridNode Grid::NodeAt(Vector2Int cell) const {
     return {IndexOf(cell), glm::round(position / GridNode::kUnit), AreaOf(cell) != 0};
 }
 
-Grid::Area Grid::AreaAt(Vector2 point) const {
+std::optional<Vector2Int> Grid::OnGrid(Vector2 point) const {
     const Vector2 cell = (point - _corner) / _layout.nodeSize;
     const bool onGrid = cell.x >= 0 && cell.y >= 0 && cell.x < static_cast<float>(_count.x) &&
                         cell.y < static_cast<float>(_count.y);
-    return onGrid ? _areas[IndexOf(Vector2Int(cell))] : 0;
+    return onGrid ? std::optional(Vector2Int(cell)) : std::nullopt;
+}
+
+Grid::Area Grid::AreaAt(Vector2 point) const {
+    const std::optional<Vector2Int> cell = OnGrid(point);
+    return cell ? _areas[IndexOf(*cell)] : 0;
+}
+
+Grid::Area Grid::RoomAt(Vector2 point) const {
+    const std::optional<Vector2Int> cell = OnGrid(point);
+    return cell ? _rooms[IndexOf(*cell)] : 0;
 }
 
 bool Grid::IsClear(Vector2 from, Vector2 to) const {
@@ -126,15 +142,28 @@ bool Grid::IsClear(Vector2 from, Vector2 to) const {
 }
 
 std::optional<Vector2> Grid::NearestWalkable(Vector2 point, std::optional<Area> area) const {
-    const auto suits = [&](Area found) { return found != 0 && found == area.value_or(found); };
-    if (suits(AreaAt(point))) {
+    return NearestWhere(point, [&](Vector2Int cell) {
+        const Area found = AreaOf(cell);
+        return found != 0 && found == area.value_or(found);
+    });
+}
+
+std::optional<Vector2> Grid::NearestInRoom(Vector2 point, Area room) const {
+    return NearestWhere(point, [&](Vector2Int cell) {
+        return Contains(cell) && AreaOf(cell) != 0 && _rooms[IndexOf(cell)] == room;
+    });
+}
+
+template <class Suits>
+std::optional<Vector2> Grid::NearestWhere(Vector2 point, Suits&& suits) const {
+    if (const std::optional<Vector2Int> cell = OnGrid(point); cell && suits(*cell)) {
         return point;
     }
     const Vector2Int middle = CellAt(point);
     std::optional<Vector2> nearest;
     float nearestDistance = kFar;  // in nodes, squared
     const auto consider = [&](Vector2Int offset) {
-        if (suits(AreaOf(middle + offset)) && SqrLength(Vector2(offset)) < nearestDistance) {
+        if (suits(middle + offset) && SqrLength(Vector2(offset)) < nearestDistance) {
             nearestDistance = SqrLength(Vector2(offset));
             nearest = CenterOf(middle + offset);
         }

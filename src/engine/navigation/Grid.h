@@ -52,7 +52,8 @@ public:
     /// Nothing is walkable before the first `Bake`.
     explicit Grid(const Layout& layout);
 
-    /// Decides anew, from `solids`, whether the nodes in and around `region` are walkable.
+    /// Decides anew, from `solids`, whether the nodes in and around `region` are walkable. A bake of the
+    /// whole grid also lays out its rooms.
     void Bake(std::span<const Shape> solids, const Bounds& region);
     Bounds bounds() const;
 
@@ -70,10 +71,16 @@ public:
     }
 
     Area AreaAt(Vector2 point) const;
+    /// The area that `point` had after the last bake of the whole grid: a wall that a bake of a region takes
+    /// away later, such as a gate that opens, joins areas but still parts rooms. 0 off the grid, and where
+    /// that bake found no way.
+    Area RoomAt(Vector2 point) const;
     /// Whether the straight way between two points touches only walkable nodes.
     bool IsClear(Vector2 from, Vector2 to) const;
     /// `point` if it lies in `area`, else the nearest node's centre that does. With no area, any will do.
     std::optional<Vector2> NearestWalkable(Vector2 point, std::optional<Area> area = std::nullopt) const;
+    /// The same, among the walkable nodes of a room.
+    std::optional<Vector2> NearestInRoom(Vector2 point, Area room) const;
 
     // Nodes by column and row.
     int nodeCount() const { return _count.x * _count.y; }
@@ -90,12 +97,17 @@ private:
     }
     GridNode NodeAt(Vector2Int cell) const;
     void FindAreas();
+    std::optional<Vector2Int> OnGrid(Vector2 point) const;
+    /// `point` if its cell suits, else the nearest cell's centre that does.
+    template <class Suits>
+    std::optional<Vector2> NearestWhere(Vector2 point, Suits&& suits) const;
 
     Layout _layout;
     Vector2Int _count;
     Vector2 _corner;
     std::vector<std::uint8_t> _blocked;
     std::vector<Area> _areas;
+    std::vector<Area> _rooms;
 };
 
 }  // namespace engine

@@ -120,7 +120,10 @@ std::string SaveFile::ToText() const {
 }
 
 void SaveFile::DeleteKey(std::string_view key) {
-    _dirty |= _values.erase(std::string(key)) > 0;
+    if (_values.erase(std::string(key)) > 0) {
+        _dirty = true;
+        ++_revision;
+    }
 }
 
 void SaveFile::Store() {
@@ -149,6 +152,7 @@ void SaveFile::Discard(Json::Map::iterator entry) {
     _values.erase(entry);
     _values.insert(std::move(earlier));
     _dirty = true;
+    ++_revision;
 }
 
 }  // namespace engine

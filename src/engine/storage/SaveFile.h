@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/storage/JsonCodec.h"
@@ -31,9 +32,12 @@ public:
     void Write(std::string_view key, const T& value) {
         _values.insert_or_assign(std::string(key), JsonCodec<T>::Write(value));
         _dirty = true;
+        ++_revision;
     }
 
     bool KeyExists(std::string_view key) const { return _values.contains(key); }
+    /// Grows with each change of a value, so that a reader can tell whether what it read still holds.
+    std::uint64_t revision() const { return _revision; }
     /// All the values, as the file would hold them.
     std::string ToText() const;
     void DeleteKey(std::string_view key);
@@ -48,6 +52,7 @@ private:
     Json::Map _values;
     Json::Map _backupValues;  // as they were at start-up
     bool _dirty = false;
+    std::uint64_t _revision = 0;
     bool _damagedInPlace = false;  // the file on disk has yet to be set aside
     bool _copiedAside = false;
 };

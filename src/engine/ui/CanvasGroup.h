@@ -11,6 +11,9 @@ public:
 
     float alpha() const { return _alpha; }
     void setAlpha(float alpha) { _alpha = Clamp01(alpha); }
+    /// Moves `alpha` towards `goal` by the frame's real time, so that a fade goes on while the game is paused
+    /// or slowed: `seconds` for a change of `span`, or at once when `seconds` is 0.
+    void FadeTowards(float goal, float seconds, float span = 1);
     /// When false, controls beneath still catch touches but do not answer them.
     bool interactable() const { return _interactable; }
     void setInteractable(bool interactable) { _interactable = interactable; }

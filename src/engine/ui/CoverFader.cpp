@@ -68,12 +68,7 @@ void CoverFader::OnLateFrame() {
     if ((Time::frameCount() + _turn) % kFramesPerLook == 0) {
         _covered = IsCovered();
     }
-    CanvasGroup& group = *_group;
-    if (group.alpha() == (_covered ? 0.0f : 1.0f)) {
-        return;
-    }
-    const float step = _fadeTime > 0 ? Time::unscaledDeltaTime() / _fadeTime : 1;
-    group.setAlpha(group.alpha() + (_covered ? -step : step));
+    _group->FadeTowards(_covered ? 0 : 1, _fadeTime);
 }
 
 bool CoverFader::IsCovered() const {

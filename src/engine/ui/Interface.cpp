@@ -160,10 +160,13 @@ void Interface::AddWorldElements(std::vector<Element>& elements) const {
     }
 }
 
-void Interface::Draw(UiDrawList& list) const {
+void Interface::Draw(UiDrawList& list, std::vector<const Object*>* drawers) const {
     for (const Element& element : Elements()) {
         if (element.placement.Around(element.rect)) {
             Guarded(element.object, [&] { Paint(element, list); });
+        }
+        if (drawers) {
+            drawers->resize(list.quads.size(), element.object);
         }
     }
 }

@@ -33,7 +33,8 @@ public:
 
     /// Everything that can be seen or touched, back to front. It holds until the scene next changes.
     std::vector<Element> Elements() const;
-    void Draw(UiDrawList& list) const;
+    /// With `drawers`, notes the object that drew each quad.
+    void Draw(UiDrawList& list, std::vector<const Object*>* drawers = nullptr) const;
 
 private:
     void FollowScreen();

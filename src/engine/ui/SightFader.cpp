@@ -1,7 +1,6 @@
 #include "engine/ui/SightFader.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InSight.h"
 #include "engine/ui/RectTransform.h"
@@ -23,11 +22,7 @@ void SightFader::OnEnable() {
 
 void SightFader::OnLateFrame() {
     _seenThrough = HasBehind();
-    CanvasGroup& group = *GetComponent<CanvasGroup>();
-    const float goal = _seenThrough ? _faint : 1;
-    const float step = _fadeTime > 0 ? Time::unscaledDeltaTime() * (1 - _faint) / _fadeTime : 1;
-    group.setAlpha(goal < group.alpha() ? std::max(goal, group.alpha() - step)
-                                        : std::min(goal, group.alpha() + step));
+    GetComponent<CanvasGroup>()->FadeTowards(_seenThrough ? _faint : 1, _fadeTime, 1 - _faint);
 }
 
 bool SightFader::HasBehind() const {

@@ -24,6 +24,7 @@ void Text::Describe(Fields<Text>& fields) {
     fields.Data("lineSpacing", &Text::lineSpacing).Above(0);
     fields.Data("outline", &Text::_outline).Between(0, kWidestOutline);
     fields.Data("outlineColor", &Text::_outlineColor);
+    fields.Data("outlineHolds", &Text::_outlineHolds);
     fields.Shorthand("text");
 }
 
@@ -59,7 +60,9 @@ void Text::Paint(const Brush& brush, Rect rect) const {
         UiQuad::Glyph glyph{style.character, style.bold ? kBoldSpread : 0};
         if (_outline > 0) {
             glyph.outline = _outline;
-            glyph.outlineColor = _outlineColor.WithAlpha(_outlineColor.a * own.a) * brush.tint;
+            const float shown = own.a * brush.tint.a;
+            const float held = _outlineHolds ? std::min(1.0f, 2 * shown) : shown;
+            glyph.outlineColor = (_outlineColor * brush.tint).WithAlpha(_outlineColor.a * held);
             glyph.drop = _outline * kOutlineDrop;
         }
         brush.Add({rect.position + pen, Vector2(em)}, own).fill = glyph;

@@ -30,6 +30,9 @@ private:
     std::string _text;
     float _outline = 0.095f;  // ems
     Color _outlineColor = kInk;
+    // The outline stays whole while the face fades to half, and goes only with the rest of the face's fade,
+    // so that a label that fades over a ground as pale as its face can still be read.
+    bool _outlineHolds = false;
     mutable TextLayout _layout;
     mutable std::optional<Vector2> _layoutBox;  // none while the layout is out of date
     mutable bool _layoutIsEstimate = false;     // made without the font, while there was no renderer

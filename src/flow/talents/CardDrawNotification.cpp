@@ -17,6 +17,8 @@ void CardDrawNotification::Describe(Fields<CardDrawNotification>& fields) {
 
 void CardDrawNotification::OnEnable() {
     _currency->onChange.WhileEnabled(this, &CardDrawNotification::Actualize);
+    // The price is spent before the count of draws rises, so the spending alone is judged by the old price.
+    _drawButton->onDrawn.WhileEnabled(this, &CardDrawNotification::Actualize);
     _talents->onAnyUpgrade.WhileEnabled(this, &CardDrawNotification::Actualize);
 }
 

@@ -63,6 +63,7 @@ void DrawTalentButton::Draw() {
     _currencyModel->Use(price);
     _drawsCount.setValue(_drawsCount.value() + 1);
     Actualize();
+    onDrawn.Dispatch();
 }
 
 void DrawTalentButton::Actualize() {

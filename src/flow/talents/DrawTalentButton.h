@@ -31,7 +31,8 @@ public:
     void Draw();
     void Actualize();
 
-    TheSignal<> onDraw;  // before the price is spent
+    TheSignal<> onDraw;   // before the price is spent
+    TheSignal<> onDrawn;  // once it is spent and the next draw costs more
 
 private:
     void OnEnable() override;

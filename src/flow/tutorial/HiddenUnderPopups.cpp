@@ -1,7 +1,6 @@
 #include "flow/tutorial/HiddenUnderPopups.h"
 
 #include "core/modules/SceneModulesContainer.h"
-#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "services/popups/PopupStorage.h"
 
@@ -16,10 +15,7 @@ void HiddenUnderPopups::OnLateFrame() {
     if (!_popups) {
         _popups = SceneModulesContainer::GetModuleStatic<PopupStorage>();
     }
-    const bool hidden = IsUnderAPopup();
-    CanvasGroup& group = *GetComponent<CanvasGroup>();
-    const float step = _fadeTime > 0 ? Time::deltaTime() / _fadeTime : 1;
-    group.setAlpha(group.alpha() + (hidden ? -step : step));
+    GetComponent<CanvasGroup>()->FadeTowards(IsUnderAPopup() ? 0 : 1, _fadeTime);
 }
 
 bool HiddenUnderPopups::IsUnderAPopup() const {

@@ -17,7 +17,7 @@ private:
     void OnLateFrame() override;
     bool IsUnderAPopup() const;
 
-    float _fadeTime = 0.2f;  // seconds of game time from seen to gone, and back
+    float _fadeTime = 0.2f;  // seconds of real time from seen to gone, and back
     Ref<PopupStorage> _popups;
 };
 

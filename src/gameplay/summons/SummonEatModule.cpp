@@ -25,7 +25,7 @@ DamageInfo SummonEatModule::CalculateDamage(BaseCombatCharacter& target) {
 void SummonEatModule::OnKill(BaseCombatCharacter& target) {
     PlayerEatModule& playerEat = *player().modules().GetModule<PlayerEatModule>();
     playerEat.externalKilledEnemies.emplace_back(target);
-    playerEat.onEat.Dispatch(target);
+    playerEat.Feed(target);
 }
 
 }  // namespace minnow

@@ -19,13 +19,14 @@ std::vector<const MeshDraw*> NearestFirst(const WorldView& view) {
 
 std::vector<MeshBatch> MeshBatch::Of(const WorldView& view) {
     std::vector<MeshBatch> batches;
+    const ThinningCone thinning(view);
     for (const MeshDraw* draw : NearestFirst(view)) {
         const auto found = std::ranges::find_if(batches, [&](const MeshBatch& batch) {
             return batch.first->mesh == draw->mesh && batch.first->surface == draw->surface &&
                    batch.copies() < kMostCopies;
         });
         MeshBatch& batch = found != batches.end() ? *found : batches.emplace_back(MeshBatch{draw});
-        batch.thins = batch.thins || (draw->surface.caustics > 0 && view.MayThin(*draw));
+        batch.thins = batch.thins || (draw->surface.caustics > 0 && thinning.MayThin(*draw));
         const Matrix rows = glm::transpose(draw->model);
         const MeshPose& pose = draw->pose;
         batch.placements.insert(batch.placements.end(), {rows[0], rows[1], rows[2],

@@ -48,18 +48,30 @@ void CanvasWorldPositionLinker::DisableMagnet() {
     }
 }
 
-void CanvasWorldPositionLinker::OnLateFrame() {
+std::optional<Vector2> CanvasWorldPositionLinker::goal() const {
     const Ref<Camera> camera = Camera::main();
     if (!_magnet || !camera) {
+        return std::nullopt;
+    }
+    const Vector3 at = _target ? _target->position() : _worldPosition;
+    return Vector2(camera->WorldToViewportPoint(at + _delta));
+}
+
+Vector2 CanvasWorldPositionLinker::anchor() {
+    return rectTransform().anchorMin();
+}
+
+void CanvasWorldPositionLinker::OnLateFrame() {
+    const std::optional<Vector2> to = goal();
+    if (!to) {
         return;
     }
     if (_target) {
         _worldPosition = _target->position();
     }
-    const Vector2 goal(camera->WorldToViewportPoint(_worldPosition + _delta));
     const float share = Time::deltaTime() * kGlideSpeed;
     RectTransform& rect = rectTransform();
-    rect.SetAnchors(Lerp(rect.anchorMin(), goal, share), Lerp(rect.anchorMax(), goal, share));
+    rect.SetAnchors(Lerp(rect.anchorMin(), *to, share), Lerp(rect.anchorMax(), *to, share));
 }
 
 RectTransform& CanvasWorldPositionLinker::rectTransform() {

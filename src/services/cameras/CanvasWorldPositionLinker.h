@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/Engine.h"
 #include "engine/scene/Transform.h"
 
@@ -23,6 +25,10 @@ public:
     void DisableMagnet();
 
     Vector3 worldPosition() const { return _worldPosition; }
+    /// Where its anchors glide to, in the main camera's viewport; none while it is not pinned.
+    std::optional<Vector2> goal() const;
+    /// Where its anchors stand now.
+    Vector2 anchor();
     void setWorldPosition(Vector3 position) { _worldPosition = position; }
 
 private:

@@ -3,28 +3,37 @@
 #include <span>
 
 #include "engine/host/Application.h"
-#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InterfaceCover.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/images/Image.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/paint/Placement.h"
+#include "services/cameras/CanvasWorldPositionLinker.h"
 #include "services/messages/ClearOfMessages.h"
 #include "services/messages/IconLabelDataPanel.h"
 
 namespace minnow {
 namespace {
 
-constexpr float kGap = 4;         // pixels between two messages
-constexpr float kLiftSpeed = 18;  // the share of the way left that a lift goes in a second
-constexpr int kMostDodges = 32;   // a message never looks past this many others for its place
-// Seconds in which a new message glides in from where its panel was to its spot in the world.
-constexpr float kArrival = 0.3f;
+// Room kept free around a message, in its own heights: a word's space beside it, so that two numbers never
+// read as one, and a little above and below.
+const Vector2 kRoomBetweenWords(0.35f, 0.1f);
+// A message that has faded in and then below this opacity is going, and leaves its place to the next.
+constexpr float kGoing = 0.3f;
+constexpr float kPassing = 0.45f;  // the opacity of a message that flies in past another
+// The spots that a message may take, in steps of half its height from where it belongs: this many each way.
+constexpr int kFarthestStep = 8;
 
 std::optional<Rect> ScreenRectOf(const Transform& transform) {
     return Placement::Of(transform).Around(RectOf(transform));
+}
+
+Rect Around(const Rect& one, const Rect& other) {
+    const Vector2 low = glm::min(one.min(), other.min());
+    return {low, glm::max(one.max(), other.max()) - low};
 }
 
 /// Around the label and the icon, on the screen. A label that a row lays out may have no width of its own.
@@ -36,48 +45,72 @@ std::optional<Rect> ShownRect(const IconLabelDataPanel& panel) {
     const Transform& icon = panel.icon().transform();
     if (icon.object().activeInHierarchy()) {
         if (const std::optional<Rect> rect = ScreenRectOf(icon); rect && around) {
-            const Vector2 low = glm::min(around->min(), rect->min());
-            around = Rect{low, glm::max(around->max(), rect->max()) - low};
+            around = Around(*around, *rect);
         }
     }
     return around;
 }
 
-/// Screen pixels to one unit up of the panel's parent, where the panel stands now.
-float PixelsPerUnit(const Transform& panel) {
+Rect Moved(Rect rect, Vector2 pixels) {
+    rect.position += pixels;
+    return rect;
+}
+
+/// The pixels on the screen that a step in the space of the panel's parent takes it.
+Vector2 OnScreen(const Transform& panel, Vector2 step) {
     const Ref<Transform> parent = panel.parent();
     const Placement placement = parent ? Placement::Of(*parent) : Placement::Of(panel);
     const Vector2 at(panel.localPosition());
-    return glm::length(placement.ToScreen(at + Vector2(0, 1)) - placement.ToScreen(at));
+    return placement.ToScreen(at + step) - placement.ToScreen(at);
+}
+
+/// The step in the space of the panel's parent that takes it `pixels` on the screen.
+Vector2 InParent(const Transform& panel, Vector2 pixels) {
+    const Ref<Transform> parent = panel.parent();
+    const Placement placement = parent ? Placement::Of(*parent) : Placement::Of(panel);
+    const Vector2 at(panel.localPosition());
+    const std::optional<Vector2> to = placement.FromScreen(placement.ToScreen(at) + pixels);
+    return to ? *to - at : Vector2(0);
+}
+
+/// The way that a panel still has to glide to the point of the world that it is pinned to, in pixels.
+Vector2 GlideLeft(IconLabelDataPanel& panel) {
+    CanvasWorldPositionLinker& linker = panel.canvasWorldPositionLinker();
+    const std::optional<Vector2> goal = linker.goal();
+    const Ref<Transform> parent = panel.transform().parent();
+    if (!goal || !parent) {
+        return Vector2(0);
+    }
+    return OnScreen(panel.transform(), (*goal - linker.anchor()) * RectOf(*parent).size);
 }
 
 bool OverlapsAny(const Rect& rect, std::span<const Rect> others) {
     return std::ranges::any_of(others, [&](const Rect& other) { return rect.Overlaps(other); });
 }
 
-/// How far, in pixels, `rect` must go to clear all of `placed`: up, or with `downward` down.
-float ClearingLift(const Rect& rect, std::span<const Rect> placed, bool downward = false) {
-    float goal = 0;
-    for (int dodge = 0; dodge < kMostDodges; ++dodge) {
-        Rect lifted = rect;
-        lifted.position.y += goal;
-        const auto blocker =
-            std::ranges::find_if(placed, [&](const Rect& other) { return lifted.Overlaps(other); });
-        if (blocker == placed.end()) {
-            break;
+bool Inside(const Rect& rect, const Rect& area) {
+    return glm::all(glm::greaterThanEqual(rect.min(), area.min())) &&
+           glm::all(glm::lessThanEqual(rect.max(), area.max()));
+}
+
+/// Steps of half a message's height to the spots that it may take, nearest first. Messages rise, so a spot
+/// above counts as nearer than one as far below.
+const std::vector<Vector2>& Steps() {
+    static const std::vector<Vector2> steps = [] {
+        std::vector<Vector2> all;
+        for (int x = -kFarthestStep; x <= kFarthestStep; ++x) {
+            for (int y = -kFarthestStep; y <= kFarthestStep; ++y) {
+                all.emplace_back(x, y);
+            }
         }
-        goal = downward ? blocker->min().y - kGap - rect.max().y : blocker->max().y + kGap - rect.min().y;
-    }
-    return goal;
-}
-
-/// Whether a message there would be hidden by the interface, or cut off by the top of the screen.
-bool UnderInterface(const Rect& rect, std::span<const Rect> covers) {
-    return rect.max().y > Application::screen().safeArea.max().y || OverlapsAny(rect, covers);
-}
-
-void Raise(Transform& transform, float by) {
-    transform.setLocalPosition(transform.localPosition() + Vector3(0, by, 0));
+        const auto cost = [](Vector2 step) {
+            const float down = step.y < 0 ? 1.5f : 1;
+            return step.x * step.x + step.y * step.y * down * down;
+        };
+        std::ranges::stable_sort(all, {}, cost);
+        return all;
+    }();
+    return steps;
 }
 
 }  // namespace
@@ -91,85 +124,90 @@ MessageSpacing::MessageSpacing() {
 }
 
 void MessageSpacing::Add(IconLabelDataPanel& panel) {
-    // A panel that comes straight back from its pool still stands where it was lifted to.
+    // A panel that comes straight back from its pool still stands where it was moved to.
     if (const auto old = std::ranges::find(_entries, Ref<IconLabelDataPanel>(panel), &Entry::panel);
         old != _entries.end()) {
-        Raise(panel.transform(), -old->lift);
+        Shift(*old, Vector2(0));
         _entries.erase(old);
     }
     _entries.push_back({panel});
 }
 
 void MessageSpacing::Update() {
-    std::erase_if(_entries, [](const Entry& entry) {
+    std::erase_if(_entries, [](Entry& entry) {
         if (!entry.panel) {
             return true;
         }
         if (entry.panel->object().activeInHierarchy()) {
             return false;
         }
-        Raise(entry.panel->transform(), -entry.lift);
+        Shift(entry, Vector2(0));
         return true;
     });
-    if (_entries.empty()) {
-        return;
-    }
-    // Bars and badges come first, so that every message makes way for them.
-    Placed placed;
-    placed.all = ClearOfMessages::ScreenRects();
-    placed.pushing = placed.all;
-    const std::vector<Rect> covers = InterfaceCover::ScreenRects();
+    // Oldest first, so that each keeps its place and the younger make way.
+    Obstacles obstacles;
     for (Entry& entry : _entries) {
-        Place(entry, placed, covers);
+        IconLabelDataPanel& panel = *entry.panel;
+        const std::optional<Rect> shown = ShownRect(panel);
+        if (!shown) {
+            continue;
+        }
+        // Where it belongs: where its ride takes it, had it not been moved. Once it has flown in, it covers
+        // the way that it still has to glide after its ride too.
+        const Vector2 glide = GlideLeft(panel);
+        Rect spot = Moved(*shown, glide - OnScreen(panel.transform(), Vector2(entry.moved)));
+        if (entry.shown) {
+            spot = Around(spot, Moved(spot, -glide));
+        }
+        if (!entry.placed || (entry.shown && OverlapsAny(*shown, obstacles.drawn))) {
+            Shift(entry, Place(spot, obstacles));
+            entry.placed = true;
+        }
+        // On its way in from where its panel was, it stays faint while it passes another.
+        CanvasGroup& group = panel.canvasGroup();
+        if (!entry.shown && OverlapsAny(*shown, obstacles.messages)) {
+            group.setAlpha(std::min(group.alpha(), kPassing));
+        }
+        const float alpha = group.alpha();
+        entry.shown = entry.shown || alpha >= 1;
+        if (!entry.shown || alpha >= kGoing) {
+            obstacles.messages.push_back(Moved(spot, entry.shift));
+            if (entry.shown) {
+                obstacles.drawn.push_back(*ShownRect(panel));
+            }
+        }
     }
 }
 
-void MessageSpacing::Place(Entry& entry, Placed& placed, std::span<const Rect> covers) {
+Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
+    const Vector2 room = kRoomBetweenWords * spot.size.y;
+    const float pitch = spot.size.y / 2;
+    if (!obstacles.covers) {
+        obstacles.covers = InterfaceCover::ScreenRects();
+    }
+    std::vector<Rect> fixed = ClearOfMessages::ScreenRects(spot.Grown(Vector2(kFarthestStep * pitch) + room));
+    fixed.insert(fixed.end(), obstacles.covers->begin(), obstacles.covers->end());
+    const Rect screen = Application::screen().safeArea;
+    // Clear of everything if it can be; where the crowd leaves no such spot, clear of the other messages at
+    // least, over a bar rather than on another number.
+    for (const bool clearOfFixed : {true, false}) {
+        for (const Vector2& step : Steps()) {
+            const Rect rect = Moved(spot, step * pitch);
+            if (Inside(rect, screen) && !(clearOfFixed && OverlapsAny(rect, fixed)) &&
+                !OverlapsAny(rect.Grown(room), obstacles.messages)) {
+                return step * pitch;
+            }
+        }
+    }
+    return Vector2(0);
+}
+
+void MessageSpacing::Shift(Entry& entry, Vector2 pixels) {
     Transform& transform = entry.panel->transform();
-    const std::optional<Rect> shown = ShownRect(*entry.panel);
-    const float pixels = PixelsPerUnit(transform);
-    if (!shown || pixels <= 0) {
-        return;
-    }
-    // While it arrives it flies in from where its panel was, and keeps clear of whatever it passes, but only
-    // for as long as it passes it: it is placed afresh from its own spot, and at once.
-    const bool arriving = entry.age < kArrival;
-    entry.age += Time::unscaledDeltaTime();
-    const float fromLift = arriving ? 0 : entry.lift;
-    // Then it never sinks back while it lives, or messages would bob as others fade; so it looks on from
-    // where it stands, and a bar that rises past its first spot pushes it along rather than run through it.
-    Rect from = *shown;
-    from.position.y -= (entry.lift - fromLift) * pixels;
-    float clearing = ClearingLift(from, placed.all);
-    // It glides to make way for another message, but at once for a bar, which moves with its fish, or for a
-    // message that a bar pushes.
-    float pushed = ClearingLift(from, placed.pushing);
-    Rect raised = from;
-    raised.position.y += clearing;
-    // Where the stack would climb under the top bar, it grows downward instead, below the interface too.
-    const bool downward = UnderInterface(raised, covers);
-    if (downward) {
-        std::vector<Rect> below = placed.all;
-        below.insert(below.end(), covers.begin(), covers.end());
-        clearing = ClearingLift(from, below, true);
-        below = placed.pushing;
-        below.insert(below.end(), covers.begin(), covers.end());
-        pushed = ClearingLift(from, below, true);
-    }
-    const float goalLift = fromLift + clearing / pixels;
-    const float pushedLift = fromLift + pushed / pixels;
-    const float glide = Lerp(entry.lift, goalLift, Clamp01(Time::unscaledDeltaTime() * kLiftSpeed));
-    const float lift = arriving   ? goalLift
-                       : downward ? std::min(glide, std::max(pushedLift, goalLift))
-                                  : std::max(glide, std::min(pushedLift, goalLift));
-    Rect rect = *shown;
-    Raise(transform, lift - entry.lift);
-    rect.position.y += (lift - entry.lift) * pixels;
-    entry.lift = lift;
-    placed.all.push_back(rect);
-    if (pushed != 0) {
-        placed.pushing.push_back(rect);
-    }
+    transform.setLocalPosition(transform.localPosition() - entry.moved);
+    entry.shift = pixels;
+    entry.moved = Vector3(InParent(transform, pixels), 0);
+    transform.setLocalPosition(transform.localPosition() + entry.moved);
 }
 
 }  // namespace minnow

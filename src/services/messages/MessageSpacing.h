@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <optional>
 #include <vector>
 
 #include "core/Engine.h"
@@ -11,9 +11,11 @@ namespace minnow {
 
 class IconLabelDataPanel;
 
-/// Keeps floating messages that land on one spot from covering each other and the bars: each is lifted
-/// clear of those shown before it, whichever presenter shows them, and stays lifted while it lives. Near the
-/// top of the screen, where a lift would take it under the interface, it is lowered clear of them instead.
+/// Keeps floating messages readable, whichever presenter shows them. Each is placed once, in free space near
+/// where it belongs: clear of the other messages with room between words, so that two numbers never read as
+/// one, and clear of the bars and the body that must stay in sight (`ClearOfMessages`), of the interface and
+/// of the screen's edges. It keeps that place for its life, moving only with what it rides on; one that its
+/// ride takes onto an older message is placed afresh, so that a later message never slides into another.
 class MessageSpacing final : public Referable {
 public:
     static MessageSpacing& current();
@@ -26,20 +28,25 @@ public:
 private:
     struct Entry {
         Ref<IconLabelDataPanel> panel;
-        float lift = 0;  // in the units of the panel's parent
-        float age = 0;   // seconds of real time
+        bool placed = false;
+        bool shown = false;  // it has faded all the way in
+        Vector2 shift;       // pixels from where it belongs
+        Vector3 moved;       // in the units of its parent, as the shift last moved it
     };
 
-    /// On the screen, in this frame so far.
-    struct Placed {
-        std::vector<Rect> all;      // bars first, then the messages placed so far
-        std::vector<Rect> pushing;  // the bars, and the messages that they pushed along
+    /// What a message is placed clear of besides the bars and the body, which are looked up where one is
+    /// placed.
+    struct Obstacles {
+        std::optional<std::vector<Rect>> covers;  // of the interface, looked up once a frame at most
+        std::vector<Rect>
+            messages;             // where those placed so far this frame stand, and the way they still glide
+        std::vector<Rect> drawn;  // where those that have flown in are drawn now
     };
 
     void Update();
-    /// Lifts one message clear of those already placed and adds it to them; or lowers it, where lifting it
-    /// would hide it under one of the `covers`.
-    void Place(Entry& entry, Placed& placed, std::span<const Rect> covers);
+    /// Finds the nearest free spot for a message that belongs at `spot`; or, with none, leaves it there.
+    static Vector2 Place(const Rect& spot, Obstacles& obstacles);
+    static void Shift(Entry& entry, Vector2 pixels);
 
     std::vector<Entry> _entries;  // oldest first
 };

@@ -77,6 +77,17 @@ TEST_F(SavedProperties, TheFlushKeepsTheNewestValueOfAKeyThatTwoLivePropertiesSh
     EXPECT_EQ(OnDisk("stars"), 2);
 }
 
+TEST_F(SavedProperties, TwoLivePropertiesOfOneKeyReadAndChangeOneValue) {
+    TheSaveProperty<int> reader("coins", kFile);
+    TheSaveProperty<int> writer("coins", kFile);
+    EXPECT_EQ(reader.value(), 0);
+    writer.setValue(20);
+    EXPECT_EQ(reader.value(), 20);
+    reader.Change([](int& coins) { ++coins; });
+    EXPECT_EQ(writer.value(), 21);
+    EXPECT_EQ(OnDisk("coins"), 21);
+}
+
 TEST_F(SavedProperties, TheFlushRetriesAFailedStoreThoughItsPropertyIsGone) {
     const std::filesystem::path obstacle = world.host.dataFolder / (kFile + std::string(".new"));
     create_directories(obstacle);

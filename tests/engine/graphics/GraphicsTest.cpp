@@ -79,6 +79,25 @@ TEST_F(GraphicsTest, ShapesLieOverShadowsInTheirSortingOrder) {
     EXPECT_EQ(kinds, (std::vector{DecalKind::Shadow, DecalKind::Disc, DecalKind::Flat, DecalKind::Line}));
 }
 
+TEST_F(GraphicsTest, AFrameNamesWhoDrewEachThingOnlyWhenAsked) {
+    const Object& model = AddModel().object();
+    const Object& shapes = world.Spawn("components: {Line: {sortingOrder: 2}, Disc: {}}");
+    const Object& shadow = world.Spawn("components: {BlobShadow: {}}");  // which adds to the view itself
+    EXPECT_FALSE(Graphics::current().Compose().drawers);
+
+    Graphics::current().setNamingDrawers(true);
+    const Frame frame = Graphics::current().Compose();
+    Graphics::current().setNamingDrawers(false);
+    EXPECT_EQ(frame.drawers->meshes, std::vector<const Object*>{&model});
+    ASSERT_EQ(frame.world->decals.size(), 3);
+    ASSERT_EQ(frame.drawers->decals.size(), 3);
+    for (std::size_t i = 0; i < frame.world->decals.size(); ++i) {
+        EXPECT_EQ(frame.drawers->decals[i],
+                  frame.world->decals[i].kind == DecalKind::Shadow ? &shadow : &shapes);
+    }
+    EXPECT_EQ(frame.drawers->quads.size(), frame.ui.quads.size());
+}
+
 TEST_F(GraphicsTest, ATrailMarksTheWayButNotATeleportAndFadesAtRest) {
     TrailRenderer& trail = *world.Spawn("components: {TrailRenderer: {lifetime: 0.5, width: 0.5}}")
                                 .GetComponent<TrailRenderer>();

@@ -1,4 +1,5 @@
 #include "engine/camera/VirtualCamera.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CoverFader.h"
 #include "support/TestWorld.h"
@@ -32,25 +33,29 @@ Hud:
         InterfaceCover: {}
 )";
 
-TEST(CoverFader, ABadgeFadesWhereItReachesACoverAndComesBackOnceClear) {
-    TestWorld world;
-    world.LoadScene(kCoverScene);
-    const auto alpha = [&] { return world.Get<CanvasGroup>("Fish/Badge").alpha(); };
-    world.Advance(1);
-    EXPECT_EQ(alpha(), 1);
+// A pause of the game's time holds no fade: a badge must not stay over a bar while an offer is open.
+TEST(CoverFader, ABadgeFadesWhereItReachesACoverAndComesBackOnceClearWhetherTheGameRunsOrNot) {
+    for (const float timeScale : {1.0f, 0.0f}) {
+        TestWorld world;
+        world.LoadScene(kCoverScene);
+        const auto alpha = [&] { return world.Get<CanvasGroup>("Fish/Badge").alpha(); };
+        world.Advance(1);
+        EXPECT_EQ(alpha(), 1);
 
-    // Far enough up the screen that its level sits under the bar.
-    world.Get<VirtualCamera>("Chase").setFollow(nullptr);
-    world.Get("Fish").transform().setPosition({0, 1, 8.5f});
-    world.Advance(0.05f);
-    EXPECT_GT(alpha(), 0) << "it fades, rather than blinking out";
-    world.Advance(0.5f);
-    EXPECT_EQ(alpha(), 0);
-    EXPECT_TRUE(world.Get<CoverFader>("Fish/Badge").covered());
+        // Far enough up the screen that its level sits under the bar.
+        Time::setTimeScale(timeScale);
+        world.Get<VirtualCamera>("Chase").setFollow(nullptr);
+        world.Get("Fish").transform().setPosition({0, 1, 8.5f});
+        world.Advance(0.05f);
+        EXPECT_GT(alpha(), 0) << "it fades, rather than blinking out";
+        world.Advance(0.5f);
+        EXPECT_EQ(alpha(), 0) << "at a time scale of " << timeScale;
+        EXPECT_TRUE(world.Get<CoverFader>("Fish/Badge").covered());
 
-    world.Get("Fish").transform().setPosition({0, 1, 4});
-    world.Advance(0.5f);
-    EXPECT_EQ(alpha(), 1);
+        world.Get("Fish").transform().setPosition({0, 1, 4});
+        world.Advance(0.5f);
+        EXPECT_EQ(alpha(), 1) << "at a time scale of " << timeScale;
+    }
 }
 
 }  // namespace

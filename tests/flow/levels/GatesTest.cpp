@@ -1,12 +1,15 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Assets.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/paint/Placement.h"
+#include "flow/levels/fishes/FishTutorialPopupTrigger.h"
 #include "flow/levels/gates/BossFightTrigger.h"
 #include "flow/levels/gates/LevelObstacle.h"
 #include "gameplay/combat/DamageModule.h"
+#include "gameplay/enemies/CharacterConfig.h"
 #include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
 #include "support/Finger.h"
 #include "support/TestGame.h"
@@ -41,6 +44,57 @@ TEST(Gate, OpensAtItsLevelAndOnlyThenOffersThatLevelsUpgrade) {
     game.Get<LevelObstacle>("WreckGate").Open();
     EXPECT_FALSE(game.upgradePopup().isHidden());
     EXPECT_FALSE(game.upgradePopup().showBlocker.isBlocked());
+}
+
+/// Plays on for a while, closing whatever new fish is shown and turning down each offer as it opens, and
+/// counts the offers.
+int OffersOverTime(TestGame& game, float seconds) {
+    auto& fishes = game.Get<BasePopup>("FishPopup");
+    for (float time = 0; time < seconds; time += 0.25f) {
+        game.Advance(0.25f);
+        if (!fishes.isHidden() && game.Get("FishPopup/Content/Window/Continue").activeInHierarchy()) {
+            Tap(game, "FishPopup/Content/Window/Continue");
+        } else if (!game.upgradePopup().isHidden()) {
+            game.upgradePopup().Hide();
+        }
+    }
+    return game.upgradePopup().showStarted.dispatchCount();
+}
+
+TEST(Gate, OpenedByALevelUpBringsThatLevelsOneOfferWhateverItHasToPlay) {
+    for (const std::string gate : {
+             "WreckGate: {components: {LevelObstacle: {_targetLevel: 2, _show: true}}}",  // nothing to play
+             "WreckGate: {components: {LevelObstacle: {_targetLevel: 2}}}",               // its bars go down
+             "BossGate: {components: {LevelObstacle: {_targetLevel: 2}}}",  // and a boss is shown
+         }) {
+        SCOPED_TRACE(gate);
+        TestGame game;
+        game.EnterLagoonWith(gate);
+        game.player().levelModule().LevelUp();
+        EXPECT_EQ(OffersOverTime(game, 12), 1);
+        EXPECT_FALSE(game.player().levelModule().isOfferDue());
+    }
+}
+
+TEST(Gate, KeepsTheOffersEarnedWhileItOpensAndShowsThemOneAfterAnother) {
+    TestGame game;
+    game.EnterLagoonWith("WreckGate: {components: {LevelObstacle: {_targetLevel: 2}}}");
+    PlayerLevelModule& levels = game.player().levelModule();
+    levels.LevelUp();
+    game.Advance(0.5f);
+    ASSERT_TRUE(game.upgradePopup().showBlocker.isBlocked());
+    levels.LevelUp();
+    EXPECT_EQ(OffersOverTime(game, 12), 2);
+}
+
+TEST(Gate, AnOfferThatFallsDueUnderANewFishOpensOnceAsTheFishCloses) {
+    TestGame game{"lagoon"};
+    game.player().levelModule().LevelUp();
+    game.Advance(0.2f);
+    game.First<FishTutorialPopupTrigger>().Trigger(
+        *Assets::current().Find<CharacterConfig>("data/fishes/sprat"));
+    game.Advance(2);
+    EXPECT_EQ(OffersOverTime(game, 6), 1);
 }
 
 TEST(Gate, ShowsItsLevelAboveTheBarOfAPlayerPressedAgainstIt) {

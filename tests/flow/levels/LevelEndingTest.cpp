@@ -1,4 +1,5 @@
 #include <fstream>
+#include <set>
 
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/ui/Canvas.h"
@@ -34,6 +35,23 @@ TEST(Victory, IsSavedAndPaidAtOnceAndShownAsThePopupOpens) {
     Tap(game, "Victory/Content/Window/Menu");
     EXPECT_TRUE(game.AdvanceUntil([&] { return game.scene() == "menu"; }));
     EXPECT_EQ(game.coins(), 1000);
+}
+
+TEST(Victory, CountsTheCoinsOfTheWinIntoTheCounterAsThePopupCountsThem) {
+    TestGame game{"lagoon"};
+    const Text& counter = game.Get<Text>("Hud/Safe/Coins/Counter/Amount");
+    const Text& label = game.Get<Text>("Victory/Content/Window/Coins/Amount");
+    game.KillTargets();
+    ASSERT_TRUE(game.AdvanceUntil([&] { return IsOpen(game, "Victory"); }));
+    EXPECT_EQ(counter.text(), "0");
+    std::set<std::string> countedTogether;
+    while (label.text() != "1000") {
+        ASSERT_TRUE(game.AdvanceUntil([&] { return label.text() != "0"; }, 2));
+        EXPECT_EQ(counter.text(), label.text());
+        countedTogether.insert(label.text());
+        game.Step();
+    }
+    EXPECT_GT(countedTogether.size(), 10u);
 }
 
 TEST(Victory, WaitsForEveryTargetEvenOneThatIsNotActiveYet) {
@@ -151,6 +169,18 @@ TEST(PlayTime, EachTryIsSavedAsItEndsWithItsUnpausedSeconds) {
     };
     EXPECT_THAT(game.First<PlayTimeRecorder>().tryPlayTimes().value(),
                 testing::ElementsAre(lagoonFor(1), lagoonFor(2)));
+}
+
+TEST(PlayTime, TheListKeepsOnlyTheLatestTries) {
+    TestGame game{"lagoon"};
+    auto& tries = game.First<PlayTimeRecorder>().tryPlayTimes();
+    tries.setValue(std::vector<PlayTimeRecorder::Try>(PlayTimeRecorder::kTriesKept, {"old", 5.0f}));
+    tries.Change([](auto& list) { list.front() = {"oldest", 5.0f}; });
+    game.KillPlayer();
+    const auto& kept = tries.value();
+    ASSERT_EQ(kept.size(), PlayTimeRecorder::kTriesKept);
+    EXPECT_THAT(kept.front(), testing::FieldsAre("old", 5.0f));
+    EXPECT_THAT(kept.back(), testing::FieldsAre("lagoon", testing::_));
 }
 
 TEST(PlayTime, ATutorialTryIsFiledUnderTheTutorial) {

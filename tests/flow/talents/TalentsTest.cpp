@@ -127,6 +127,41 @@ TEST(Talents, APlayerWhoCannotPayGetsNoDrawAndNoMarker) {
     EXPECT_FALSE(menu.Get<ViewPresenter>(TestMenu::kSafe + "Tabs/DrawMarker").showed());
 }
 
+TEST(Talents, TheMarkerGoesWhenADrawLeavesTooLittleForTheDearerNextOne) {
+    TestMenu menu(600);
+    menu.OpenTab("Talents");
+    const ViewPresenter& marker = menu.Get<ViewPresenter>(TestMenu::kSafe + "Tabs/DrawMarker");
+    ASSERT_TRUE(marker.showed());
+    menu.Press(kDraw);
+    ASSERT_GT(menu.First<DrawTalentButton>().GetPrice(), menu.coins());
+    EXPECT_FALSE(marker.showed()) << "while the drawn card is on show";
+    menu.Collect();
+    EXPECT_FALSE(marker.showed());
+}
+
+TEST(Talents, TheCardsKeepTheirPlacesFromOneVisitToTheNext) {
+    TestMenu menu(10000);
+    for (int star = 0; star < 3; ++star) {
+        menu.talents().back().Upgrade();  // so that every draw is of a talent before it
+    }
+    const auto order = [&] {
+        std::vector<std::string> ids;
+        for (const Ref<TalentCardView>& card : Cards(menu)) {
+            ids.push_back(card->config() ? card->config()->id() : "back");
+        }
+        return ids;
+    };
+    menu.OpenTab("Talents");
+    for (int draw = 0; draw < 3; ++draw) {
+        menu.Press(kDraw);
+        menu.Collect();
+    }
+    const std::vector<std::string> seen = order();
+    menu.Visit();
+    menu.OpenTab("Talents");
+    EXPECT_EQ(order(), seen);
+}
+
 TEST(Talents, RaritiesComeUpByTheirChances) {
     TestMenu menu;
     Object& drawer = menu.Get("DrawPopup/Content");

@@ -95,7 +95,7 @@ TEST_F(Growth, OffersThatFallDueTogetherOpenOneAfterAnother) {
 TEST_F(Growth, ADeadPlayerIsPaidAndOfferedNothing) {
     levels().LevelUp();
     level.HitPlayer(1000);
-    level.Part<PlayerEatModule>().onEat.Dispatch(level.player());
+    level.Part<PlayerEatModule>().EatComplete(level.player());
     level.Advance(2);
     EXPECT_EQ(offers, 0);
     EXPECT_EQ(levels().currentAmount(), 0);

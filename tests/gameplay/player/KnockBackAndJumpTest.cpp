@@ -1,4 +1,7 @@
+#include "art/fish/FishModel.h"
 #include "engine/animation/Animator.h"
+#include "engine/navigation/NavigationGrid.h"
+#include "engine/physics/Collider.h"
 #include "gameplay/player/ViewModelsContainer.h"
 #include "gameplay/player/locomotion/ForceModule.h"
 #include "gameplay/player/locomotion/JumpModule.h"
@@ -46,6 +49,45 @@ TEST_F(KnockBackAndJumpTest, AKnockBackNeverThrowsThePlayerThroughAClosedGate) {
     Shove(-kForward);
     level.Advance(1);
     EXPECT_NEAR(position().z, 1, kOnTheNode);
+}
+
+TEST_F(KnockBackAndJumpTest, ABiteJoltsThePlayerByLessThanItsLengthAtEveryLevel) {
+    for (const int target : {1, 5, 10, 20}) {
+        level.Load();
+        while (level.player().levelModule().level() < target) {
+            level.player().levelModule().LevelUp();
+        }
+        level.Advance(2);
+        const auto& model = *level.player().GetComponentInChildren<FishModel>();
+        const float length = model.species().size * model.transform().worldScale().z;
+        const Vector3 start = position();
+        Transform& biter = Object::Create("Biter").transform();
+        biter.setPosition(start + kForward);
+        level.Part<ForceModule>().ApplyForce(biter,
+                                             Assets::current().Load<ForceConfig>("data/fishes/knock_back"));
+        float travelled = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            level.Advance(1 / 60.0f);
+            travelled = std::max(travelled, glm::distance(position(), start));
+        }
+        EXPECT_GT(travelled, 0.4f * length) << "level " << target;
+        EXPECT_LT(travelled, length) << "level " << target;
+    }
+}
+
+TEST_F(KnockBackAndJumpTest, AKnockBackNeverThrowsThePlayerBackThroughAGateThatHasOpened) {
+    Object& gate =
+        level.Spawn("{layer: Wall, position: [0, 1, -1.5], components: {BoxCollider: {size: [90, 2, 0.6]}}}");
+    level.Advance(0.1f);
+    NavigationGrid& grid = *NavigationGrid::active();
+    grid.grid();
+    Collider& bars = *gate.GetComponent<Collider>();
+    bars.setEnabled(false);
+    grid.UpdateRegion(bars.bounds());
+    Shove(kForward);
+    level.Advance(1);
+    EXPECT_GT(position().z, -1.5f);
+    EXPECT_LT(position().z, 0) << "it still goes back towards the gate";
 }
 
 TEST_F(KnockBackAndJumpTest, AJumpArcsToItsLandingWhateverElseIsAskedAndThenHandsBackControl) {

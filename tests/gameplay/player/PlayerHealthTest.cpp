@@ -2,7 +2,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "gameplay/combat/ShieldModule.h"
+#include "gameplay/pickups/PlayerEatSoftIncome.h"
+#include "gameplay/player/attacks/PlayerAttacksModule.h"
 #include "gameplay/player/health/LifeStealModule.h"
+#include "gameplay/summons/SummonEatModule.h"
+#include "gameplay/summons/SummonModule.h"
 #include "services/messages/IconLabelDataPanel.h"
 #include "support/TestLevel.h"
 
@@ -63,6 +67,45 @@ TEST_F(PlayerHealth, LifeStealHealsOnlyTheWounded) {
         health().setAmount(before);
         level.Part<PlayerEatModule>().onEat.Dispatch(level.player());
         EXPECT_EQ(health().amount(), after);
+    }
+}
+
+TEST(PlayerDeath, AKillThatLandsAfterItPaysNoExperienceHealthOrCoins) {
+    const std::vector<std::pair<std::string, std::function<void(TestLevel&)>>> lateKills = {
+        {"a swallow that ends after it",
+         [](TestLevel& level) {
+             level.Part<PlayerEatModule>().Eat(level.AddDummy(1));
+             level.HitPlayer(1000);
+         }},
+        {"an attack zone that outlives it",
+         [](TestLevel& level) {
+             level.Part<PlayerAttacksModule>().Enable("aura");
+             level.HitPlayer(1000);
+             level.Get("Player/Turn/Growth/Attacks").SetActive(true);
+             level.AddDummy(1, {0, 1, -2});
+         }},
+        {"a companion's meal",
+         [](TestLevel& level) {
+             level.First<SummonModule>().AddNewSummon();
+             level.HitPlayer(1000);
+             level.First<SummonEatModule>().EatComplete(level.AddDummy(1));
+         }},
+        {"a meal ended by hand", [](TestLevel& level) {
+             level.HitPlayer(1000);
+             level.Part<PlayerEatModule>().EatComplete(level.AddDummy(1));
+         }}};
+    for (const auto& [kill, land] : lateKills) {
+        SCOPED_TRACE(kill);
+        TestLevel level{"CoinDrops: {components: {PlayerEatSoftIncome: {_incomeChance: 100}}}"};
+        level.Part<LifeStealModule>().lifeSteal.chance.SetStartValue(100);
+        int meals = 0;
+        level.Part<PlayerEatModule>().onEat.On(&level.player(), [&] { ++meals; });
+        land(level);
+        level.Advance(3);
+        EXPECT_EQ(meals, 0);
+        EXPECT_EQ(level.player().levelModule().currentAmount(), 0);
+        EXPECT_EQ(level.player().healthModule().amount(), 0);
+        EXPECT_EQ(level.First<PlayerEatSoftIncome>().onSpawn.dispatchCount(), 0);
     }
 }
 

@@ -41,9 +41,9 @@ std::string Report::ToJson() const {
         entries.push_back(JsonOf(entry));
     }
     return fmt::format(R"({{"reached": {}, "errors": {}, "stalled": {}, "seconds": {:.1f}, )"
-                       R"("longest_pause": {:.0f}, "coins": {}, "checksum": "{:016x}", "tries": [{}]}})",
+                       R"("longest_pause": {:.0f}, "coins": {}, "checksum": "{:016x}", "tries": [{}]{}}})",
                        reached, errors, stalled, seconds, longestPause, coins, checksum,
-                       fmt::join(entries, ", "));
+                       fmt::join(entries, ", "), audit ? R"(, "audit": )" + audit->ToJson() : "");
 }
 
 }  // namespace minnow

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "playtest/record/ScreenAudit.h"
+
 namespace minnow {
 
 /// One visit to a level, from its start to its win, its loss, or the moment it was left.
@@ -43,6 +45,7 @@ struct Report {
     int coins = 0;
     std::uint64_t checksum = 0;
     std::vector<Try> tries;
+    std::optional<AuditTotals> audit;
 
     bool passed() const { return reached && errors == 0 && !stalled; }
     /// One line.

@@ -1,3 +1,4 @@
+#include "engine/camera/Camera.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -96,7 +97,14 @@ Rect ShownAt(const Ref<MessageViewModel>& message) {
     return *Placement::Of(label).Around(RectOf(label));
 }
 
-TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
+/// Whether two messages stand so close that they read as one, as "90" beside "170" reads "90170": closer
+/// than a word's space side by side, or touching above each other.
+bool ReadAsOne(const Rect& one, const Rect& other) {
+    const float space = 0.3f * std::min(one.size.y, other.size.y);
+    return one.Grown({space, 0}).Overlaps(other);
+}
+
+TEST(MessageSpacing, MessagesOnOneSpotNeverReadAsOne) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
@@ -112,22 +120,25 @@ TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     EXPECT_EQ(ShownAt(pile[0]).size, Vector2(100, 40));
     for (std::size_t one = 0; one < pile.size(); ++one) {
         for (std::size_t other = one + 1; other < pile.size(); ++other) {
-            EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other]))) << one << " and " << other;
+            EXPECT_FALSE(ReadAsOne(ShownAt(pile[one]), ShownAt(pile[other]))) << one << " and " << other;
         }
     }
-    EXPECT_NEAR(ShownAt(aside).center().y, 480, 1) << "one elsewhere is not lifted";
+    EXPECT_NEAR(ShownAt(aside).center().y, 480, 1) << "one elsewhere is not moved";
 
     world.Advance(3);
     const Ref<MessageViewModel> next = messages.GetMessageView({}).SetIcon(nullptr);
     world.Advance(0.2f);
-    EXPECT_NEAR(ShownAt(next).center().y, 480, 1) << "a panel back from its pool has lost its lift";
+    EXPECT_NEAR(ShownAt(next).center().y, 480, 1) << "a panel back from its pool has lost its move";
 
     // A bar that is to stay readable is worked round too, but only while it shows.
     Object& bar =
         world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
                     world.Get("Screen").transform());
+    world.Advance(2);
+    const Ref<MessageViewModel> over = messages.GetMessageView({}).SetIcon(nullptr);
     world.Advance(0.2f);
-    EXPECT_GE(ShownAt(next).min().y, 490) << "lifted over the bar";
+    const Transform& shownBar = bar.transform();
+    EXPECT_FALSE(ShownAt(over).Overlaps(*Placement::Of(shownBar).Around(RectOf(shownBar))));
     bar.GetComponent<CanvasGroup>()->setAlpha(0);
     world.Advance(2);
     const Ref<MessageViewModel> later = messages.GetMessageView({}).SetIcon(nullptr);
@@ -135,21 +146,23 @@ TEST(MessageSpacing, MessagesOnOneSpotStackSoThatEachCanBeRead) {
     EXPECT_NEAR(ShownAt(later).center().y, 480, 1);
 }
 
-TEST(MessageSpacing, LabelsThatAreAsWideAsTheirTextStackToo) {
+TEST(MessageSpacing, EqualNumbersAsWideAsTheirTextNeverReadAsOne) {
     ServicesWorld world;
     std::string screen = kMessageScreen;
     screen.replace(screen.find("size: [200, 80]"), 15, "size: [0, 80]");
     world.LoadScene(screen);
     MessagePresenter& messages = world.First<MessagePresenter>();
-    const Ref<MessageViewModel> first = messages.GetMessageView({}).SetMessage("60").SetIcon(nullptr);
-    world.Advance(0.05f);
-    const Ref<MessageViewModel> second = messages.GetMessageView({}).SetMessage("60").SetIcon(nullptr);
+    std::vector<Ref<MessageViewModel>> pile;
+    for (int bite = 0; bite < 4; ++bite) {
+        pile.emplace_back(messages.GetMessageView({}).SetMessage("126").SetIcon(nullptr).SetDuration(2));
+        world.Advance(0.05f);
+    }
     world.Advance(0.5f);
-    const auto top = [](const Ref<MessageViewModel>& message) {
-        const Transform& label = message->panel()->label().transform();
-        return Placement::Of(label).Around(RectOf(label))->max().y;
-    };
-    EXPECT_GE(top(second) - top(first), 40) << "the second is lifted over the first";
+    for (std::size_t one = 0; one < pile.size(); ++one) {
+        for (std::size_t other = one + 1; other < pile.size(); ++other) {
+            EXPECT_FALSE(ReadAsOne(ShownAt(pile[one]), ShownAt(pile[other]))) << one << " and " << other;
+        }
+    }
 }
 
 TEST(MessageSpacing, UnderTheTopBarAStackGrowsDownwardWhereEachCanBeRead) {
@@ -191,7 +204,7 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
     world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
     Transform& fish = world.Spawn("position: [0, 0, 0]").transform();
-    // Each new number glides in from where its panel was, after the fish.
+    // Each new number glides in from where its panel was, after the fish, past those already there.
     std::vector<Ref<MessageViewModel>> pile;
     for (int frame = 0; frame < 80; ++frame) {
         fish.setPosition({0.02f * static_cast<float>(frame), 0.03f * static_cast<float>(frame), 0});
@@ -200,9 +213,14 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
             pile.back()->SetTarget(fish);
         }
         world.Advance(1 / 60.0f);
+        // What is fainter than half does not hide what lies beneath.
+        const auto plain = [](const Ref<MessageViewModel>& message) {
+            return OpacityOf(message->panel()->transform()) > 0.5f;
+        };
         for (std::size_t one = 0; one < pile.size(); ++one) {
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
+                EXPECT_FALSE(plain(pile[one]) && plain(pile[other]) &&
+                             ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
                     << "frame " << frame << ": " << one << " and " << other;
             }
         }
@@ -222,37 +240,42 @@ TEST(MessageSpacing, AMessageThatFliesInPastABarArrivesOnItsSpot) {
     EXPECT_NEAR(Placement::Of(label).Around(RectOf(label))->center().y, 480, 1);
 }
 
-TEST(MessageSpacing, ABarThatRisesIntoAStackPushesItAlongAtOnce) {
+TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
-    // Four equal numbers, as four bites on one fish, under a gate's lock sign that the camera brings down.
-    std::vector<Ref<MessageViewModel>> pile;
-    for (int bite = 0; bite < 4; ++bite) {
-        pile.emplace_back(
-            world.First<MessagePresenter>().GetMessageView({}).SetMessage("-6").SetIcon(nullptr).SetDuration(
-                3));
-        world.Advance(0.1f);
+    MessagePresenter& messages = world.First<MessagePresenter>();
+    const Ref<MessageViewModel> older = messages.GetMessageView({}).SetMessage("90").SetIcon(nullptr);
+    older->SetDuration(3);
+    // The younger rides on a fish that swims through the spot of the older.
+    Transform& fish = world.Spawn("position: [0, -3, 0]").transform();
+    const Ref<MessageViewModel> younger = messages.GetMessageView().SetMessage("170").SetIcon(nullptr);
+    younger->SetDuration(3).SetTarget(fish);
+    world.Advance(0.5f);
+    const Rect stays = ShownAt(older);
+    for (int frame = 0; frame < 90; ++frame) {
+        fish.setPosition({0, -3 + 0.07f * static_cast<float>(frame), 0});
+        world.Advance(1 / 60.0f);
+        EXPECT_FALSE(ShownAt(younger).Overlaps(ShownAt(older))) << "frame " << frame;
+        EXPECT_NEAR(ShownAt(older).center().x, stays.center().x, 0.5f) << "frame " << frame;
     }
-    Transform& bar =
-        world
-            .Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
-                   world.Get("Screen").transform())
-            .transform();
-    const auto onScreen = [](const Transform& transform) {
-        return *Placement::Of(transform).Around(RectOf(transform));
-    };
-    for (float y = -300; y < 100; y += 8) {
-        bar.setLocalPosition(Vector3(0, y, 0));
-        world.Step();
-        for (std::size_t one = 0; one < pile.size(); ++one) {
-            const Rect label = onScreen(pile[one]->panel()->label().transform());
-            EXPECT_GE(label.min().y, onScreen(bar).max().y) << one << " with the bar at " << y;
-            for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(label.Overlaps(onScreen(pile[other]->panel()->label().transform())))
-                    << one << " and " << other << " with the bar at " << y;
-            }
-        }
-    }
+}
+
+TEST(MessageSpacing, AMessageNeverLandsOnThePlayer) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    // A body of the world, such as the player's, right where the message belongs.
+    const Transform& player =
+        world.Spawn("position: [0, 0.3, 0]\ncomponents: {ClearOfMessages: {_radius: 0.6}}").transform();
+    const Ref<MessageViewModel> message =
+        world.First<MessagePresenter>().GetMessageView({}).SetMessage("Level Up!").SetIcon(nullptr);
+    world.Advance(0.5f);
+    const Camera& camera = world.First<Camera>();
+    const Vector2 body(camera.WorldToScreenPoint(player.position()));
+    const float radius =
+        glm::distance(Vector2(camera.WorldToScreenPoint(player.position() + Vector3(0.6f, 0, 0))), body);
+    const Rect shown = ShownAt(message);
+    EXPECT_FALSE(shown.Overlaps(Rect{body - radius, Vector2(2 * radius)}))
+        << "at " << shown.center().x << ", " << shown.center().y << "; the body at " << body.y;
 }
 
 }  // namespace

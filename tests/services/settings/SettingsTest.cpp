@@ -4,6 +4,7 @@
 #include "engine/inject/Container.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/images/Panel.h"
 #include "services/RegisterServices.h"
 #include "services/haptics/HapticModule.h"
 #include "support/RecordingSoundDevice.h"
@@ -29,8 +30,8 @@ Music: {extends: toggle, components: {MusicSettingsButton: {_button: ., _enabled
 Twin: {extends: toggle, components: {MusicSettingsButton: {_button: ., _enabledGraphic: ./Lit, _disableGraphics: ./Dark}}}
 Sound: {extends: toggle, components: {SoundSettingsButton: {_button: ., _enabledGraphic: ./Lit, _disableGraphics: ./Dark}}}
 Haptic: {extends: toggle, components: {HapticSettingsButton: {_button: ., _enabledGraphic: ./Lit, _disableGraphics: ./Dark}}}
-MusicSlider: {components: {RectTransform: {}, Slider: {}, MusicVolumeSlider: {_slider: .}}}
-SoundSlider: {components: {RectTransform: {}, Slider: {}, SoundsVolumeSlider: {_slider: .}}}
+MusicSlider: {extends: slider, components: {MusicVolumeSlider: {_slider: ., _fill: ./Fill}}}
+SoundSlider: {extends: slider, components: {SoundsVolumeSlider: {_slider: ., _fill: ./Fill}}}
 )";
 
 struct RecordingVibrator final : Vibrator {
@@ -45,6 +46,9 @@ protected:
         world.host.devices.vibrator = &vibrator;
         world.AddAsset("toggle",
                        "{components: {RectTransform: {}, Button: {}}, children: {Lit: {}, Dark: {}}}");
+        world.AddAsset("slider", R"(
+components: {RectTransform: {}, Slider: {fill: Fill}}
+children: {Fill: {components: {RectTransform: {}, Panel: {tone: green}}}})");
         EnterScene();
     }
 
@@ -112,6 +116,17 @@ TEST_F(PlayerSettings, TogglesAndSlidersHoldFromTheFirstFrameOfTheNextRun) {
     Click("Haptic");
     Modules::Get<HapticModule>()->HeavyImpact();
     EXPECT_THAT(vibrator.pulses, ElementsAre(1));
+}
+
+TEST_F(PlayerSettings, TheSliderOfASoundThatIsSwitchedOffLooksOffToo) {
+    const auto fill = [&](const std::string& slider) { return world.Get<Panel>(slider + "/Fill").tone; };
+    Click("Sound");
+    EXPECT_EQ(fill("SoundSlider"), Tone::Slate);
+    EXPECT_EQ(fill("MusicSlider"), Tone::Green);
+    EnterScene();
+    EXPECT_EQ(fill("SoundSlider"), Tone::Slate);
+    Click("Sound");
+    EXPECT_EQ(fill("SoundSlider"), Tone::Green);
 }
 
 TEST_F(PlayerSettings, ButtonsOfOneSettingAgreeEvenAfterOneWasHidden) {

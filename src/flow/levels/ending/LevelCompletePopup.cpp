@@ -3,7 +3,6 @@
 #include "engine/tween/Tween.h"
 #include "flow/levels/ending/LevelCondition.h"
 #include "flow/levels/ending/LevelRewardCalculator.h"
-#include "services/currencies/CurrencyModel.h"
 
 namespace minnow {
 
@@ -20,7 +19,7 @@ void LevelCompletePopup::OnEnable() {
 
 void LevelCompletePopup::OnLevelComplete() {
     // Paid before the win is saved: a kill between the two may cost a replay, never the coins of a win.
-    softCurrencyModel->Earn(static_cast<float>(rewards().GetVictoryReward()));
+    Pay(rewards().GetVictoryReward());
     DelayedCall(this, _showDelay, [this] {
         Show();
         CountUp(rewards().GetVictoryReward(), _rewardShowDelay);

@@ -4,7 +4,7 @@
 
 namespace minnow {
 
-/// The victory popup. The win is paid at once, and the popup shows it a little later.
+/// The victory popup. The win is paid at once, and the popup and the coin counter count it up a little later.
 class LevelCompletePopup final : public RewardPopup {
 public:
     static void Describe(Fields<LevelCompletePopup>& fields);

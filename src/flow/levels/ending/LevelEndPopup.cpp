@@ -6,7 +6,6 @@
 #include "gameplay/combat/HealthModule.h"
 #include "gameplay/player/PlayerView.h"
 #include "services/analytics/IAnalytics.h"
-#include "services/currencies/CurrencyModel.h"
 
 namespace minnow {
 
@@ -34,7 +33,7 @@ void LevelEndPopup::OnPlayerDie() {
 void LevelEndPopup::ShowPopup() {
     const int reward = rewards().GetDefeatReward();
     CountUp(reward, _textAnimationDelay);
-    softCurrencyModel->Earn(static_cast<float>(reward));
+    Pay(reward);
     Show();
 }
 

@@ -42,7 +42,12 @@ void PlayTimeRecorder::OnFrame() {
 void PlayTimeRecorder::OnComplete() {
     const Ref<LevelConfig> played = _level ? _level : LevelManager::instance()->GetCurrentLevelConfig();
     const Try ended{played->name(), _totalPlayedTime};
-    tryPlayTimes().Change([&](auto& tries) { tries.push_back(ended); });
+    tryPlayTimes().Change([&](auto& tries) {
+        tries.push_back(ended);
+        if (tries.size() > kTriesKept) {
+            tries.erase(tries.begin(), tries.end() - kTriesKept);
+        }
+    });
 }
 
 }  // namespace minnow

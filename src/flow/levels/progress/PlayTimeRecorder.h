@@ -20,6 +20,8 @@ class PlayTimeRecorder final : public Component {
 public:
     /// The name of the level's asset, and seconds of unpaused game time.
     using Try = STuple<std::string, float>;
+    /// The latest tries that "Tries" keeps: it is saved for the life of the install.
+    static constexpr std::size_t kTriesKept = 200;
 
     static void Describe(Fields<PlayTimeRecorder>& fields);
 

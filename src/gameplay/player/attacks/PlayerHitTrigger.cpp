@@ -49,7 +49,7 @@ void PlayerHitTrigger::DealDamage() {
         }
         const float damage = kHitDamageShare * _player->levelModule().damage();
         if (target->damageModule().TryDamage(_player, damage) && target->isDead()) {
-            _player->modules().GetModule<PlayerEatModule>()->onEat.Dispatch(target);
+            _player->modules().GetModule<PlayerEatModule>()->Feed(*target);
             // A boss's end belongs to its arena, as it does when it is bitten to death.
             if (!target->isBoss()) {
                 _dieEffect->Cast(*target);

@@ -89,18 +89,25 @@ void EatModule::Kill(BaseCombatCharacter& target) {
 void EatModule::OnEatAnimationComplete(BaseCombatCharacter& target) {
     Trace(target, " kill blocker remove");
     blocker.Remove(target);
-    // A meal that ends after the eater's death pays nothing: no experience, heal or offer.
-    if (damageCharacter().isDead()) {
-        return;
+    if (Feed(target)) {
+        OnKill(target);
     }
-    onEat.Dispatch(target);
-    OnKill(target);
 }
 
 void EatModule::EatComplete(BaseCombatCharacter& target) {
-    onEat.Dispatch(target);
+    const bool fed = Feed(target);
     blocker.Remove(target);
-    OnKill(target);
+    if (fed) {
+        OnKill(target);
+    }
+}
+
+bool EatModule::Feed(BaseCombatCharacter& target) {
+    if (damageCharacter().isDead()) {
+        return false;
+    }
+    onEat.Dispatch(target);
+    return true;
 }
 
 void EatModule::Trace(const BaseCombatCharacter& target, std::string_view step) const {

@@ -23,6 +23,10 @@ public:
     void Kill(BaseCombatCharacter& target);
     void OnEatAnimationComplete(BaseCombatCharacter& target);
     void EatComplete(BaseCombatCharacter& target);
+    /// Announces a kill as a meal: the one way to `onEat` for a swallow, a companion and an attack zone
+    /// alike. Gives false, and announces nothing, once the eater has died: a corpse is healed and paid for
+    /// nothing.
+    bool Feed(BaseCombatCharacter& target);
 
     bool CanDamage(const BaseCombatCharacter& target) const;
     virtual bool CanStartEat() const { return !blocker.isBlocked(); }
@@ -32,7 +36,7 @@ public:
     ModifiedValue<int> bitesCount{1};  // passes in one attack
     Blocker blocker;                   // held while a bite or swallow plays; it stops no bite
     TheSignal<DamageInfo> onDamage;
-    TheSignal<Ref<BaseCombatCharacter>> onEat;
+    TheSignal<Ref<BaseCombatCharacter>> onEat;  // by `Feed` only
     TheSignal<> onTryAttack;
 
 protected:

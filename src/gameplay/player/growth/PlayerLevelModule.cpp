@@ -27,42 +27,48 @@ Ref<BasePopup> PlayerLevelModule::GetUpgradesPopup() const {
     return SceneModulesContainer::GetModuleStatic<PopupStorage>()->Get<UpgradeOfferPopup>();
 }
 
-bool PlayerLevelModule::isOfferDue() const {
-    return IsTweening(this) || _owedOffers > 0;
+void PlayerLevelModule::OweOffer() {
+    if (!RefusesOffers()) {
+        ++_owedOffers;
+        OfferOwed();
+    }
 }
 
-void PlayerLevelModule::OfferUpgrade() {
-    const Ref<BasePopup> popup = GetUpgradesPopup();
-    if (!popup || modules().GetModule<PlayerView>()->isDead()) {
+bool PlayerLevelModule::RefusesOffers() const {
+    return !GetUpgradesPopup() || modules().GetModule<PlayerView>()->isDead();
+}
+
+void PlayerLevelModule::OfferOwed() {
+    if (RefusesOffers()) {
+        _owedOffers = _offersAwaitingLevelUp = 0;
         return;
     }
-    // A popup that is held shut, as at the end of a level, refuses the offer for good.
-    if (!popup->isHidden()) {
-        ++_owedOffers;
-    } else {
-        popup->Show();
+    // A popup held shut waits for its holder, which shows it as it lets go: a gate that has opened. At the
+    // end of the level it is held for good.
+    BasePopup& popup = *GetUpgradesPopup();
+    if (_owedOffers > _offersAwaitingLevelUp && popup.isHidden() && !popup.showBlocker.isBlocked()) {
+        popup.Show();
     }
 }
 
-void PlayerLevelModule::OnUpgradesPopupHidden() {
+void PlayerLevelModule::OnOfferOpened() {
     if (_owedOffers > 0) {
-        // Not inside the popup's own announcement, which its other listeners still hear as a closing.
-        DelayedCall(this, 0,
-                    [this] {
-                        if (_owedOffers > 0) {
-                            --_owedOffers;
-                            OfferUpgrade();
-                        }
-                    })
-            .SetUnscaled()
-            .SetTag(this);
+        --_owedOffers;
+        _offersAwaitingLevelUp = std::min(_offersAwaitingLevelUp, _owedOffers);
+    }
+}
+
+void PlayerLevelModule::OfferOwedLater() {
+    if (_owedOffers > 0) {
+        DelayedCall(this, 0, [this] { OfferOwed(); }).SetUnscaled();
     }
 }
 
 IInjectable::Listeners PlayerLevelModule::GetListeners() {
     Listeners listeners{modules().GetModule<PlayerEatModule>()->onEat.On(this, &PlayerLevelModule::OnEat)};
     if (const Ref<BasePopup> popup = GetUpgradesPopup()) {
-        listeners.push_back(popup->hideCompleted.On(this, &PlayerLevelModule::OnUpgradesPopupHidden));
+        listeners.push_back(popup->showStarted.On(this, &PlayerLevelModule::OnOfferOpened));
+        listeners.push_back(popup->hideCompleted.On(this, &PlayerLevelModule::OfferOwedLater));
     }
     return listeners;
 }
@@ -78,10 +84,6 @@ std::vector<PlayerLevelModule::LevelMilestone> PlayerLevelModule::GetCurrentMile
 }
 
 void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
-    // Summons and attack zones may still kill for a player who has died.
-    if (modules().GetModule<PlayerView>()->isDead()) {
-        return;
-    }
     const int reward = _levelXpReward->GetReward(level() - character->level());
     const float xp = xpModifier.Calculate(static_cast<float>(reward));
     _currentXp += xp;
@@ -93,7 +95,7 @@ void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
     });
     if (reached != _levelMilesStones.end()) {
         reached->Claim();
-        OfferUpgrade();
+        OweOffer();
     }
     if (_currentXp >= target) {
         LevelUp();
@@ -101,7 +103,14 @@ void PlayerLevelModule::OnEat(Ref<BaseCombatCharacter> character) {
 }
 
 void PlayerLevelModule::LevelUp() {
-    DelayedCall(this, _showPerksPopupDelay, [this] { OfferUpgrade(); }).SetUnscaled().SetTag(this);
+    if (!RefusesOffers()) {
+        ++_owedOffers;
+        ++_offersAwaitingLevelUp;
+        DelayedCall(this, _showPerksPopupDelay, [this] {
+            _offersAwaitingLevelUp = std::max(_offersAwaitingLevelUp - 1, 0);
+            OfferOwed();
+        }).SetUnscaled();
+    }
     _currentXp = 0;
     ++_currentLevel;
 

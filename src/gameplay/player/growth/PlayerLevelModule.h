@@ -35,8 +35,8 @@ public:
     int GetCurrentLevelNum() const { return level(); }
     /// Empty in a scene that offers no upgrades.
     Ref<BasePopup> GetUpgradesPopup() const;
-    /// From a level-up until its offer opens, and while an earned offer waits for the one on screen.
-    bool isOfferDue() const;
+    /// While an offer that was earned has not yet opened, and is not refused.
+    bool isOfferDue() const { return _owedOffers > 0 && !RefusesOffers(); }
 
     void OnEat(Ref<BaseCombatCharacter> character);
     /// Surplus experience is lost.
@@ -57,16 +57,23 @@ private:
     void InjectAwake() override { _levelMilesStones = GetCurrentMilestones(); }
     Listeners GetListeners() override;
     std::vector<LevelMilestone> GetCurrentMilestones() const;
-    /// An offer that falls due while another is on screen opens after it; a dead player is offered nothing.
-    void OfferUpgrade();
-    void OnUpgradesPopupHidden();
+    /// An offer is owed from the moment it is earned until the popup opens, whoever opens it: a gate that
+    /// lets the popup go shows the offer of the level that opened it. A dead player's offers are refused.
+    void OweOffer();
+    bool RefusesOffers() const;
+    /// Opens the popup for an owed offer, unless it is open, held shut, or a level-up is having its moment.
+    void OfferOwed();
+    void OnOfferOpened();
+    /// Not inside the popup's own announcement, which its other listeners still hear as a closing.
+    void OfferOwedLater();
 
     Ref<PlayerAttackConfig> _levelXpReward;
     float _showPerksPopupDelay = 0;  // seconds of real time after a level-up
 
     float _currentXp = 0;
     int _currentLevel = 1;
-    int _owedOffers = 0;  // earned while the popup was open
+    int _owedOffers = 0;
+    int _offersAwaitingLevelUp = 0;  // of those owed, the ones whose level-up is still having its moment
     std::vector<LevelMilestone> _levelMilesStones;
 };
 

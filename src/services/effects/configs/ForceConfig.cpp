@@ -8,8 +8,8 @@
 namespace minnow {
 namespace {
 
-/// The walkable place nearest to `destination`, but never beyond a closed gate or on the far side of a wall
-/// that there is no way back through.
+/// The walkable place nearest to `destination`, but never beyond a gate, open or closed, nor on the far side
+/// of a wall that there is no way back through.
 Vector3 LandingFor(Vector3 start, Vector3 destination) {
     const Vector3 nearest = BFSNodeFinder(destination).GetNearestWalkableNode();
     const Ref<NavigationGrid> active = NavigationGrid::active();
@@ -17,9 +17,14 @@ Vector3 LandingFor(Vector3 start, Vector3 destination) {
         return nearest;
     }
     const Grid& grid = active->grid();
-    const Grid::Area home = grid.AreaAt(grid.NearestWalkable(OnPlane(start)).value_or(OnPlane(start)));
-    const Vector2 landing = grid.NearestWalkable(OnPlane(nearest), home).value_or(OnPlane(nearest));
-    return {landing.x, nearest.y, landing.y};
+    const Vector2 home = grid.NearestWalkable(OnPlane(start)).value_or(OnPlane(start));
+    // In the mouth of a gate that has opened, a fish belongs to no room yet.
+    const Grid::Area room = grid.RoomAt(home);
+    const std::optional<Vector2> landing = room != 0
+                                               ? grid.NearestInRoom(OnPlane(nearest), room)
+                                               : grid.NearestWalkable(OnPlane(nearest), grid.AreaAt(home));
+    const Vector2 at = landing.value_or(OnPlane(nearest));
+    return {at.x, nearest.y, at.y};
 }
 
 }  // namespace
