@@ -1,6 +1,7 @@
 #include "engine/camera/RegisterCamera.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/FramedAlong.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/OpenViewFraming.h"
 #include "engine/camera/VirtualCamera.h"
@@ -9,7 +10,7 @@
 namespace engine {
 
 void RegisterCamera(Registry& registry) {
-    registry.Add<Camera, ImpulseSource, VirtualCamera, OpenViewFraming>();
+    registry.Add<Camera, ImpulseSource, VirtualCamera, OpenViewFraming, FramedAlong>();
 }
 
 }  // namespace engine

@@ -27,19 +27,30 @@ Shot VirtualCamera::Advance(float seconds) {
     if (_lookAt) {
         return {lens.position, LookRotation(_lookAt->position() + _offset - lens.position)};
     }
-    return {lens.position + Pan(lens.rotation), lens.rotation};
+    return {lens.position + Pan(lens.rotation, _framePoint), lens.rotation};
 }
 
-Vector3 VirtualCamera::Pan(Quaternion rotation) const {
+Lens VirtualCamera::LensShowingAt(Vector2 framePoint) const {
+    Lens lens = Lens::Orbiting(framedPoint(), _cameraDistance, _pitch, _yaw);
+    lens.position += Pan(lens.rotation, framePoint);
+    if (const Ref<Camera> camera = Camera::main()) {
+        const Lens screen = camera->lens();
+        lens.fieldOfView = screen.fieldOfView;
+        lens.aspect = screen.aspect;
+    }
+    return lens;
+}
+
+Vector3 VirtualCamera::Pan(Quaternion rotation, Vector2 framePoint) const {
     const Ref<Camera> camera = Camera::main();
-    if (!camera || _framePoint == Vector2(0.5f)) {
+    if (!camera || framePoint == Vector2(0.5f)) {
         return {};
     }
     // Sliding the camera across its own picture moves the subject the other way by as much of the picture's
     // size at the subject's distance.
     const Lens lens = camera->lens();
     const float height = 2 * _cameraDistance * std::tan(glm::radians(lens.fieldOfView) / 2);
-    const Vector2 shift = (Vector2(0.5f) - _framePoint) * Vector2(height * lens.aspect, height);
+    const Vector2 shift = (Vector2(0.5f) - framePoint) * Vector2(height * lens.aspect, height);
     return rotation * Vector3(shift, 0);
 }
 

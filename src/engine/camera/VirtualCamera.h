@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/base/Math.h"
+#include "engine/graphics/Lens.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -33,6 +34,11 @@ public:
     Vector2 framePoint() const { return _framePoint; }
     void setFramePoint(Vector2 point) { _framePoint = point; }
 
+    /// What stands at the frame point: where the picture has its subject now, with the offset.
+    Vector3 framedPoint() const { return (_focus ? *_focus : subject()) + _offset; }
+    /// The lens of its shot with the framed point shown at `framePoint`, on the screen as it is now.
+    Lens LensShowingAt(Vector2 framePoint) const;
+
     /// Trails its subject for that long, and gives the shot.
     Shot Advance(float seconds);
     /// Makes the next shot start on its subject.
@@ -42,8 +48,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     Vector3 subject() const;
-    /// How far the camera slides from its orbit to show the subject at `_framePoint`.
-    Vector3 Pan(Quaternion rotation) const;
+    /// How far the camera slides from its orbit to show the subject at `framePoint`.
+    Vector3 Pan(Quaternion rotation, Vector2 framePoint) const;
 
     int _priority = 0;
     Ref<Transform> _follow;

@@ -159,13 +159,14 @@ void MessageSpacing::Update() {
         if (entry.shown) {
             spot = Around(spot, Moved(spot, -glide));
         }
-        if (!entry.placed || (entry.shown && OverlapsAny(*shown, obstacles.drawn))) {
+        if (!entry.placed || (entry.shown && IsRiddenOntoAnother(*shown, obstacles))) {
             Shift(entry, Place(spot, obstacles));
             entry.placed = true;
         }
         // On its way in from where its panel was, it stays faint while it passes another.
+        const Rect drawn = ShownRect(panel).value_or(*shown);
         CanvasGroup& group = panel.canvasGroup();
-        if (!entry.shown && OverlapsAny(*shown, obstacles.messages)) {
+        if (!entry.shown && OverlapsAny(drawn, obstacles.messages)) {
             group.setAlpha(std::min(group.alpha(), kPassing));
         }
         const float alpha = group.alpha();
@@ -173,10 +174,18 @@ void MessageSpacing::Update() {
         if (!entry.shown || alpha >= kGoing) {
             obstacles.messages.push_back(Moved(spot, entry.shift));
             if (entry.shown) {
-                obstacles.drawn.push_back(*ShownRect(panel));
+                obstacles.drawn.push_back(drawn);
             }
         }
     }
+}
+
+bool MessageSpacing::IsRiddenOntoAnother(const Rect& drawn, Obstacles& obstacles) {
+    if (!obstacles.watched) {
+        const Rect screen{Vector2(0), Vector2(Application::screen().size)};
+        obstacles.watched = ClearOfMessages::ScreenRects(screen, true);
+    }
+    return OverlapsAny(drawn, obstacles.drawn) || OverlapsAny(drawn, *obstacles.watched);
 }
 
 Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
@@ -185,16 +194,17 @@ Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
     if (!obstacles.covers) {
         obstacles.covers = InterfaceCover::ScreenRects();
     }
-    std::vector<Rect> fixed = ClearOfMessages::ScreenRects(spot.Grown(Vector2(kFarthestStep * pitch) + room));
-    fixed.insert(fixed.end(), obstacles.covers->begin(), obstacles.covers->end());
+    const std::vector<Rect> bars =
+        ClearOfMessages::ScreenRects(spot.Grown(Vector2(static_cast<float>(kFarthestStep) * pitch) + room));
     const Rect screen = Application::screen().safeArea;
-    // Clear of everything if it can be; where the crowd leaves no such spot, clear of the other messages at
-    // least, over a bar rather than on another number.
-    for (const bool clearOfFixed : {true, false}) {
+    // Clear of everything if it can be; where the crowd leaves no such spot, over a bar or the body rather
+    // than on another message or under the interface.
+    for (const bool aroundBars : {true, false}) {
         for (const Vector2& step : Steps()) {
             const Rect rect = Moved(spot, step * pitch);
-            if (Inside(rect, screen) && !(clearOfFixed && OverlapsAny(rect, fixed)) &&
-                !OverlapsAny(rect.Grown(room), obstacles.messages)) {
+            const Rect roomy = rect.Grown(room);
+            if (Inside(rect, screen) && !OverlapsAny(roomy, *obstacles.covers) &&
+                !OverlapsAny(roomy, obstacles.messages) && !(aroundBars && OverlapsAny(roomy, bars))) {
                 return step * pitch;
             }
         }

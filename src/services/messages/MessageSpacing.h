@@ -37,13 +37,16 @@ private:
     /// What a message is placed clear of besides the bars and the body, which are looked up where one is
     /// placed.
     struct Obstacles {
-        std::optional<std::vector<Rect>> covers;  // of the interface, looked up once a frame at most
+        std::optional<std::vector<Rect>> covers;   // of the interface, looked up once a frame at most
+        std::optional<std::vector<Rect>> watched;  // the bars and bodies that are watched, as often
         std::vector<Rect>
             messages;             // where those placed so far this frame stand, and the way they still glide
         std::vector<Rect> drawn;  // where those that have flown in are drawn now
     };
 
     void Update();
+    /// Whether a message that has flown in now lies on an older one or on what is watched.
+    static bool IsRiddenOntoAnother(const Rect& drawn, Obstacles& obstacles);
     /// Finds the nearest free spot for a message that belongs at `spot`; or, with none, leaves it there.
     static Vector2 Place(const Rect& spot, Obstacles& obstacles);
     static void Shift(Entry& entry, Vector2 pixels);

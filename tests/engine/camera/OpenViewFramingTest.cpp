@@ -9,7 +9,8 @@ namespace {
 // A bar over the top fifth of the screen: 200 of its 960 pixels.
 constexpr const char* kFramingScene = R"(
 Eye: {components: {Camera: {}}}
-Fish: {position: [0, 1, 0]}
+Fish: {position: [0, 1, 0], components: {FramedAlong: {}}}
+Boss: {active: false, position: [0, 1, 10.5], components: {FramedAlong: {_radius: 1.5, _reach: 20}}}
 Chase:
   components:
     VirtualCamera: {follow: Fish, damping: 0}
@@ -96,6 +97,22 @@ TEST_F(OpenViewFramingTest, ASwimmingSubjectStandsBackSoThatMoreOfWhatIsAheadIsI
 
     Swim({}, 2);
     EXPECT_NEAR(HeightOf(0), 380, 2) << "at rest, it goes back to the middle";
+}
+
+TEST_F(OpenViewFramingTest, WhatIsFramedAlongNearTheSubjectIsKeptClearOfTheBarAsFarAsTheSubjectAllows) {
+    world.Get("Boss").SetActive(true);
+    world.Advance(2);
+    EXPECT_LT(HeightOf(10.5f + 1.5f), 760) << "the boss is clear of the bar";
+    EXPECT_GT(HeightOf(-1.2f), 0) << "and the fish is in the open";
+
+    world.Get("Boss").transform().setPosition({0, 1, 19});
+    world.Advance(3);
+    EXPECT_LT(HeightOf(0), 150) << "too far for both, the fish stands low";
+    EXPECT_GT(HeightOf(-1.2f), 0) << "but in the open";
+
+    world.Get("Boss").transform().setPosition({0, 1, 30});
+    world.Advance(3);
+    EXPECT_NEAR(HeightOf(0), 380, 2) << "out of reach, it counts no more";
 }
 
 }  // namespace

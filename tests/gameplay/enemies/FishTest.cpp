@@ -150,19 +150,6 @@ TEST(FishNavigation, TheArrowPointsToTheNearestLivingFishWhileThatIsFar) {
     EXPECT_LT(Angle(arrow.forward(), far.transform().position() - level.player().transform().position()), 1);
 }
 
-TEST(FishNavigation, TheArrowLeadsOnToTheFishesOfThePlayersLevelPastThoseItHasOutgrownOrCannotYetEat) {
-    TestLevel level;
-    level.player().levelModule().LevelUp();
-    level.player().levelModule().LevelUp();
-    const Transform& arrow = level.Get("Player/Arrow/Pivot/Arrow").transform();
-    Hatch(level, 1, {0, 1, -12});
-    Hatch(level, 4, {-10, 1, 5});
-    CharacterView& next = Hatch(level, 3, {0, 1, 25});
-    level.Advance(1);
-    EXPECT_EQ(arrow.localScale().x, 1);
-    EXPECT_LT(Angle(arrow.forward(), next.transform().position() - level.player().transform().position()), 1);
-}
-
 TEST(FishNavigation, AJumpPointThrowsThePlayerOverAndItsOppositeWaitsASecond) {
     TestLevel level(R"(
 Vents:

@@ -260,22 +260,34 @@ TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
     }
 }
 
-TEST(MessageSpacing, AMessageNeverLandsOnThePlayer) {
+TEST(MessageSpacing, AMessageNeverLandsOnThePlayerNorStaysUnderItAsItSwims) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
     // A body of the world, such as the player's, right where the message belongs.
-    const Transform& player =
-        world.Spawn("position: [0, 0.3, 0]\ncomponents: {ClearOfMessages: {_radius: 0.6}}").transform();
+    Transform& player =
+        world.Spawn("position: [0, 0.3, 0]\ncomponents: {ClearOfMessages: {_radius: 0.6, _watched: true}}")
+            .transform();
     const Ref<MessageViewModel> message =
         world.First<MessagePresenter>().GetMessageView({}).SetMessage("Level Up!").SetIcon(nullptr);
-    world.Advance(0.5f);
+    message->SetDuration(3);
     const Camera& camera = world.First<Camera>();
-    const Vector2 body(camera.WorldToScreenPoint(player.position()));
-    const float radius =
-        glm::distance(Vector2(camera.WorldToScreenPoint(player.position() + Vector3(0.6f, 0, 0))), body);
-    const Rect shown = ShownAt(message);
-    EXPECT_FALSE(shown.Overlaps(Rect{body - radius, Vector2(2 * radius)}))
-        << "at " << shown.center().x << ", " << shown.center().y << "; the body at " << body.y;
+    const auto onScreen = [&](const Transform& body) {
+        const Vector2 middle(camera.WorldToScreenPoint(body.position()));
+        const float radius =
+            glm::distance(Vector2(camera.WorldToScreenPoint(body.position() + Vector3(0.6f, 0, 0))), middle);
+        return Rect{middle - radius, Vector2(2 * radius)};
+    };
+    world.Advance(0.5f);
+    EXPECT_FALSE(ShownAt(message).Overlaps(onScreen(player)));
+
+    // The player swims down through where the message stands.
+    const Rect landed = ShownAt(message);
+    for (int frame = 0; frame < 60; ++frame) {
+        player.setPosition({0, 0.3f - 0.1f * static_cast<float>(frame), 0});
+        world.Advance(1 / 60.0f);
+        EXPECT_FALSE(ShownAt(message).Overlaps(onScreen(player))) << "frame " << frame;
+    }
+    EXPECT_NE(ShownAt(message), landed);
 }
 
 }  // namespace
