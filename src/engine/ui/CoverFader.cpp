@@ -51,6 +51,7 @@ void CoverFader::Describe(Fields<CoverFader>& fields) {
     fields.Requires<RectTransform>();
     fields.Data("_fadeTime", &CoverFader::_fadeTime).AtLeast(0);
     fields.Data("_margin", &CoverFader::_margin).AtLeast(0);
+    fields.Data("_owner", &CoverFader::_owner).Optional();
 }
 
 void CoverFader::OnEnable() {
@@ -78,7 +79,7 @@ bool CoverFader::IsCovered() const {
     }
     const Vector2Int screen = Application::screen().size;
     const float margin = _margin * static_cast<float>(std::max(screen.x, screen.y));
-    const Transform* own = transform().parent().get();
+    const Transform* own = _owner ? _owner.get() : transform().parent().get();
     const auto reaches = [&](const std::optional<Rect>& rect) {
         if (!rect) {
             return false;

@@ -104,6 +104,24 @@ TEST(CoverFader, ABadgeGivesWayOnABodyThatKeepsSignsOffUnlessTheBodyIsItsFishs) 
     player.transform().setPosition({4, 1, -3});
     world.Advance(0.5f);
     EXPECT_EQ(alpha(), 1) << "once the player has swum off";
+
+    // The player's own bar hangs apart from its body, and never gives way to it.
+    Object& bar = world.Spawn(R"(
+children:
+  Overhead:
+    children:
+      Bar:
+        position: [0, 1, 0]
+        scale: 0.01
+        components:
+          RectTransform: {size: [200, 40]}
+          Canvas: {space: world, facesCamera: true}
+          CanvasGroup: {}
+          CoverFader: {_owner: /}
+  Body: {components: {InSight: {_radius: 0.8, _clearOfSigns: true}}})");
+    bar.transform().setPosition({-3, 1, 0});
+    world.Advance(0.5f);
+    EXPECT_EQ(bar.transform().Find("Overhead/Bar")->GetComponent<CanvasGroup>()->alpha(), 1);
 }
 
 }  // namespace
