@@ -14,7 +14,7 @@ constexpr Surface kRedScenery{.outlineWidth = 0, .haze = 0, .gloss = 0, .caustic
 const Vector4 kUnlit{0, 0, 0, static_cast<float>(PaintKind::Unlit)};
 
 /// An octahedron that reaches 1 along each axis.
-SharedMesh Gem() {
+SharedMesh Pebble() {
     std::vector<MeshVertex> vertices;
     for (const Vector3& corner : {kUp, -kUp, kForward, kRight, -kForward, -kRight}) {
         vertices.push_back(
@@ -150,7 +150,7 @@ TEST_F(Thinning, WhateverTheShadersThinTheConeKeeps) {
 // stands, thins where it covers them, whichever way the player faces; well behind the player, or beside it
 // and its ring, scenery keeps its look.
 TEST_F(Thinning, SceneryOverThePlayerOrItsRingThins) {
-    const SharedMesh gem = Gem();
+    const SharedMesh pebble = Pebble();
     for (const Vector3& ahead : {Vector3(0, 0, 1.8f), Vector3(0, 0, -1.8f)}) {
         const WorldView view = Looking({0, 1, 0, 1.5f}, ahead + Vector3(0, -0.35f, 0));
         const Vector3 player = Vector3(view.clearing);
@@ -159,7 +159,7 @@ TEST_F(Thinning, SceneryOverThePlayerOrItsRingThins) {
         // How much of a pebble of scenery thins out at a point.
         const auto at = [&](Vector3 point) {
             WorldView drawn = view;
-            drawn.meshes.push_back({gem, PoseMatrix(point, kNoRotation, Vector3(0.15f)), kRedScenery});
+            drawn.meshes.push_back({pebble, PoseMatrix(point, kNoRotation, Vector3(0.15f)), kRedScenery});
             return ThinnedShare(drawn);
         };
         const auto before = [&](Vector3 point, float by) {
