@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/EnabledRoll.h"
@@ -28,9 +29,11 @@ public:
 
     /// In world units around its object, grown with its scale.
     float radius() const;
-    /// Whether even the bars over the play give way to it, as they do to a threat near the player.
-    bool urgent() const { return _urgent; }
-    void setUrgent(bool urgent) { _urgent = urgent; }
+    /// Whether even the bars over the play give way to it, as they do to a boss or to a threat near the
+    /// player.
+    bool urgent() const { return _urgent || (_urgency && _urgency()); }
+    /// Asked only by the bars that give way, so that a crowd costs nothing where there are none.
+    void setUrgency(std::function<bool()> urgency) { _urgency = std::move(urgency); }
     /// Whether signs over the world give way where they would lie on it, as others' badges do on the player.
     bool clearOfSigns() const { return _clearOfSigns; }
     /// Where `camera` shows it; none while it is behind the camera.
@@ -38,7 +41,8 @@ public:
 
 private:
     float _radius = 0.6f;
-    bool _urgent = false;
+    bool _urgent = false;  // always
+    std::function<bool()> _urgency;
     bool _clearOfSigns = false;
 };
 

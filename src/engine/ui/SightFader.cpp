@@ -1,6 +1,8 @@
 #include "engine/ui/SightFader.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/scene/RunScoped.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InSight.h"
 #include "engine/ui/RectTransform.h"
@@ -11,6 +13,31 @@ namespace {
 
 // How deep it looks for what it draws: a bar's name and badge lie beneath the bar, out of its rectangle.
 constexpr int kDepth = 3;
+// The urgent are sought on one frame in this many: a crowd is asked whether each of its fishes is urgent.
+constexpr std::int64_t kFramesPerSearch = 4;
+
+/// Where the urgent lie, as the first bar of a frame found them, for all the bars.
+struct UrgentThisFrame {
+    std::int64_t frame = -1;
+    std::vector<ScreenDisc> discs;
+};
+
+const std::vector<ScreenDisc>& UrgentDiscs(const Camera& camera) {
+    UrgentThisFrame& urgent = RunScoped<UrgentThisFrame>();
+    const std::int64_t frame = Time::frameCount();
+    if (urgent.frame < 0 || frame - urgent.frame >= kFramesPerSearch) {
+        urgent.frame = frame;
+        urgent.discs.clear();
+        for (const Ref<InSight>& subject : InSight::enabled()) {
+            if (subject->urgent()) {
+                if (const std::optional<ScreenDisc> disc = subject->OnScreen(camera)) {
+                    urgent.discs.push_back(*disc);
+                }
+            }
+        }
+    }
+    return urgent.discs;
+}
 
 }  // namespace
 
@@ -40,10 +67,11 @@ bool SightFader::HasBehind() const {
         return false;
     }
     const Rect shown = own->Around(*pieces);
+    if (_urgentOnly) {
+        return std::ranges::any_of(UrgentDiscs(*camera),
+                                   [&](const ScreenDisc& disc) { return disc.Overlaps(shown); });
+    }
     return std::ranges::any_of(InSight::enabled(), [&](const Ref<InSight>& subject) {
-        if (_urgentOnly && !subject->urgent()) {
-            return false;
-        }
         const std::optional<ScreenDisc> disc = subject->OnScreen(*camera);
         return disc && disc->Overlaps(shown);
     });

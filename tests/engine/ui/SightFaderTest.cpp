@@ -55,7 +55,7 @@ TEST(SightFader, ABarGivesWayOnlyToWhatIsUrgent) {
     world.Advance(0.5f);
     EXPECT_EQ(alpha(), 1) << "a fish that cannot reach the player soon";
 
-    world.Get<InSight>("Fish").setUrgent(true);
+    world.Get<InSight>("Fish").setUrgency([] { return true; });
     world.Advance(0.5f);
     EXPECT_EQ(alpha(), 0.25f);
     EXPECT_EQ(InterfaceCover::ScreenRects().size(), 1u) << "faint for a moment, it still frames the play";

@@ -12,16 +12,24 @@ void ThreatSight::Describe(Fields<ThreatSight>& fields) {
     fields.Data("_seconds", &ThreatSight::_seconds).AtLeast(0);
 }
 
+void ThreatSight::OnEnable() {
+    _agent = characterView().movement().agent();
+    _player = nullptr;
+    _sight->setUrgency([this] { return IsThreat(); });
+}
+
 void ThreatSight::OnDisable() {
     if (_sight) {
-        _sight->setUrgent(false);
+        _sight->setUrgency(nullptr);
     }
 }
 
-void ThreatSight::OnLateFrame() {
-    const float reach = characterView().movement().agent().speed() * _seconds + _sight->radius();
-    _sight->setUrgent(!character().isDead() &&
-                      SqrDistance(_sight->transform(), player().body()) <= reach * reach);
+bool ThreatSight::IsThreat() {
+    if (!_player) {
+        _player = player().body();
+    }
+    const float reach = _agent->speed() * _seconds + _sight->radius();
+    return !character().isDead() && SqrDistance(_sight->transform(), *_player) <= reach * reach;
 }
 
 }  // namespace minnow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/navigation/Agent.h"
 #include "engine/ui/InSight.h"
 #include "gameplay/enemies/FishComponent.h"
 
@@ -12,11 +13,15 @@ public:
     static void Describe(Fields<ThreatSight>& fields);
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
-    void OnLateFrame() override;
+    bool IsThreat();
 
     Ref<InSight> _sight;
     float _seconds = 2;  // of its speed at the time, from the edge of its sight to the player
+    // Looked up once: each bar that gives way asks every fighter in every frame.
+    Ref<Agent> _agent;
+    Ref<Transform> _player;
 };
 
 }  // namespace minnow
