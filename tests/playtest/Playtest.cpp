@@ -141,7 +141,7 @@ Report RunPlaytest(const Options& options) {
     if (options.audit) {
         faults.Update(true);
         for (const Episode& episode : audit.Worst()) {
-            const std::string length = episode.length > 0 ? fmt::format(" for {:.1f} s", episode.length) : "";
+            const std::string length = episode.length > 0 ? fmt::format(" for {:.2f} s", episode.length) : "";
             fmt::print("audit: {} at {:.1f} s{}: {}\n", episode.field, episode.start, length, episode.what);
         }
         report.audit = audit.totals();

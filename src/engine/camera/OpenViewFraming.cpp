@@ -84,6 +84,8 @@ void OpenViewFraming::Describe(Fields<OpenViewFraming>& fields) {
     fields.Data("_radius", &OpenViewFraming::_radius).AtLeast(0);
     // Past about half, a subject at speed would stand at the edge of the open part.
     fields.Data("_lead", &OpenViewFraming::_lead).Between(0, 0.6f);
+    fields.Data("_leadDown", &OpenViewFraming::_leadDown).Between(0, 1);
+    fields.Data("_leadAcross", &OpenViewFraming::_leadAcross).Between(0, 1);
     fields.Data("_fullLeadSpeed", &OpenViewFraming::_fullLeadSpeed).Above(0);
     fields.Data("_leadTime", &OpenViewFraming::_leadTime).AtLeast(0);
 }
@@ -161,7 +163,9 @@ Vector2 OpenViewFraming::LeadFor(const Lens& lens, Vector3 place, Vector3 veloci
         return {};
     }
     const float share = std::min(speed / _fullLeadSpeed, 1.0f);
-    return -Normalized(across) * _open.size * (0.5f * _lead * share);
+    const Vector2 shown = Normalized(across);
+    const Vector2 lead = _lead * Vector2(_leadAcross, shown.y < 0 ? _leadDown : 1);
+    return -shown * lead * _open.size * (0.5f * share);
 }
 
 Vector2 OpenViewFraming::Placed(const VirtualCamera& camera, const Lens& lens, Vector2 wanted,

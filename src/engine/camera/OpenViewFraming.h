@@ -35,6 +35,8 @@ private:
     float _settleTime = 0.3f;  // seconds of real time in which the subject goes most of the way to its place
     float _radius = 1.2f;      // world units about the subject that stay in the open
     float _lead = 0.35f;       // share of the open part's half size by which a subject at speed stands back
+    float _leadDown = 1;       // share of the lead taken along a way down the screen, where it stands high
+    float _leadAcross = 1;     // share of the lead taken along a way across the screen
     float _fullLeadSpeed = 4;  // world units a second at which the whole lead is taken
     float _leadTime = 0.6f;    // seconds of game time in which the lead follows most of a change of way
 

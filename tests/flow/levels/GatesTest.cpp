@@ -87,7 +87,7 @@ TEST(Gate, KeepsTheOffersEarnedWhileItOpensAndShowsThemOneAfterAnother) {
     EXPECT_EQ(OffersOverTime(game, 12), 2);
 }
 
-TEST(Gate, AnOfferThatFallsDueUnderANewFishOpensOnceAsTheFishCloses) {
+TEST(Offer, ThatFallsDueWhileANewFishIsShownOpensOnce) {
     TestGame game{"lagoon"};
     game.player().levelModule().LevelUp();
     game.Advance(0.2f);

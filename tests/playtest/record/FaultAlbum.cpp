@@ -60,7 +60,7 @@ void FaultAlbum::Keep(const Episode& episode) {
         return;
     }
     const std::filesystem::path folder = _console.shotFolder();
-    const std::string name = fmt::format("{}_{:.1f}s", pending->second, episode.length);
+    const std::string name = fmt::format("{}_{:.2f}s", pending->second, episode.length);
     std::filesystem::rename(folder / (pending->second + ".png"), folder / (name + ".png"));
     _pending.erase(pending);
     std::multimap<double, std::string>& kept = _kept[episode.field];

@@ -46,14 +46,14 @@ const Drawn* Over(Vector2 point, const std::vector<Drawn>& drawn) {
 /// What hides more than a third of the player's body, or lies on it if it is another's sign; empty if
 /// nothing.
 std::string HiderOfPlayer(const Shown& shown) {
-    for (const Vector2 point : shown.bodyMiddle) {
+    for (const Vector2& point : shown.bodyMiddle) {
         if (const Drawn* sign = Over(point, shown.othersSigns)) {
             return PathOf(sign->by) + " on the player";
         }
     }
     std::string hider;
     std::size_t hidden = 0;
-    for (const Vector2 point : shown.body) {
+    for (const Vector2& point : shown.body) {
         std::string over;
         if (const Drawn* piece = Over(point, shown.interface)) {
             over = "the player under " + PathOf(piece->by);
@@ -73,7 +73,7 @@ std::string HiderOfPlayer(const Shown& shown) {
 
 /// Where a part of the player's body lies outside the open screen; empty if it does not.
 std::string PlayerOutside(const Shown& shown, Rect safe) {
-    for (const Vector2 point : shown.body) {
+    for (const Vector2& point : shown.body) {
         if (!safe.Contains(point)) {
             return "the player outside the safe area";
         }
@@ -89,7 +89,7 @@ std::string HiddenThreat(const Shown& shown) {
         for (const Area& area : *areas) {
             const Drawn* first = nullptr;
             std::size_t under = 0;
-            for (const Vector2 point : area.points) {
+            for (const Vector2& point : area.points) {
                 if (const Drawn* piece = Over(point, shown.interface)) {
                     first = first ? first : piece;
                     ++under;
