@@ -21,9 +21,8 @@ namespace {
 // Room kept free around a message, in its own heights: a word's space beside it, so that two numbers never
 // read as one, and a little above and below.
 const Vector2 kRoomBetweenWords(0.35f, 0.1f);
-// A message that has faded in and then below this opacity is going, and leaves its place to the next.
+// Below this opacity a message is going, and leaves its place to the next.
 constexpr float kGoing = 0.3f;
-constexpr float kPassing = 0.45f;  // the opacity of a message that flies in past another
 // The spots that a message may take, in steps of half its height from where it belongs: this many each way.
 constexpr int kFarthestStep = 8;
 
@@ -148,34 +147,27 @@ void MessageSpacing::Update() {
     Obstacles obstacles;
     for (Entry& entry : _entries) {
         IconLabelDataPanel& panel = *entry.panel;
-        const std::optional<Rect> shown = ShownRect(panel);
-        if (!shown) {
+        // A new message shows at once where it belongs, rather than glide there from where its panel was.
+        if (!entry.placed) {
+            panel.canvasWorldPositionLinker().Arrive();
+        }
+        const std::optional<Rect> drawn = ShownRect(panel);
+        if (!drawn) {
             continue;
         }
-        // Where it belongs: where its ride takes it, had it not been moved. Once it has flown in, it covers
-        // the way that it still has to glide after its ride too.
-        const Vector2 glide = GlideLeft(panel);
-        Rect spot = Moved(*shown, glide - OnScreen(panel.transform(), Vector2(entry.moved)));
-        if (entry.shown) {
-            spot = Around(spot, Moved(spot, -glide));
-        }
-        if (!entry.placed || (entry.shown && IsRiddenOntoAnother(*shown, obstacles))) {
+        // Where it belongs: where its ride takes it, had it not been moved; and the way that it still has to
+        // glide after its ride.
+        const Rect unmoved = Moved(*drawn, -OnScreen(panel.transform(), Vector2(entry.moved)));
+        const Rect spot = Around(unmoved, Moved(unmoved, GlideLeft(panel)));
+        if (!entry.placed || IsRiddenOntoAnother(*drawn, obstacles)) {
             Shift(entry, Place(spot, obstacles));
             entry.placed = true;
         }
-        // On its way in from where its panel was, it stays faint while it passes another.
-        const Rect drawn = ShownRect(panel).value_or(*shown);
-        CanvasGroup& group = panel.canvasGroup();
-        if (!entry.shown && OverlapsAny(drawn, obstacles.messages)) {
-            group.setAlpha(std::min(group.alpha(), kPassing));
-        }
-        const float alpha = group.alpha();
+        const float alpha = panel.canvasGroup().alpha();
         entry.shown = entry.shown || alpha >= 1;
         if (!entry.shown || alpha >= kGoing) {
             obstacles.messages.push_back(Moved(spot, entry.shift));
-            if (entry.shown) {
-                obstacles.drawn.push_back(drawn);
-            }
+            obstacles.drawn.push_back(ShownRect(panel).value_or(*drawn));
         }
     }
 }

@@ -45,7 +45,7 @@ private:
     };
 
     void Update();
-    /// Whether a message that has flown in now lies on an older one or on what is watched.
+    /// Whether a message now lies on an older one, or on what is watched.
     static bool IsRiddenOntoAnother(const Rect& drawn, Obstacles& obstacles);
     /// Finds the nearest free spot for a message that belongs at `spot`; or, with none, leaves it there.
     static Vector2 Place(const Rect& spot, Obstacles& obstacles);
