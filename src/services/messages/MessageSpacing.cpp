@@ -159,7 +159,7 @@ void MessageSpacing::Update() {
         // glide after its ride.
         const Rect unmoved = Moved(*drawn, -OnScreen(panel.transform(), Vector2(entry.moved)));
         const Rect spot = Around(unmoved, Moved(unmoved, GlideLeft(panel)));
-        if (!entry.placed || IsRiddenOntoAnother(*drawn, obstacles)) {
+        if (!entry.placed || IsRiddenOutOfPlace(*drawn, obstacles)) {
             Shift(entry, Place(spot, obstacles));
             entry.placed = true;
         }
@@ -172,20 +172,25 @@ void MessageSpacing::Update() {
     }
 }
 
-bool MessageSpacing::IsRiddenOntoAnother(const Rect& drawn, Obstacles& obstacles) {
+const std::vector<Rect>& MessageSpacing::Covers(Obstacles& obstacles) {
+    if (!obstacles.covers) {
+        obstacles.covers = InterfaceCover::ScreenRects();
+    }
+    return *obstacles.covers;
+}
+
+bool MessageSpacing::IsRiddenOutOfPlace(const Rect& drawn, Obstacles& obstacles) {
     if (!obstacles.watched) {
         const Rect screen{Vector2(0), Vector2(Application::screen().size)};
         obstacles.watched = ClearOfMessages::ScreenRects(screen, true);
     }
-    return OverlapsAny(drawn, obstacles.drawn) || OverlapsAny(drawn, *obstacles.watched);
+    return OverlapsAny(drawn, obstacles.drawn) || OverlapsAny(drawn, *obstacles.watched) ||
+           OverlapsAny(drawn, Covers(obstacles)) || !Inside(drawn, Application::screen().safeArea);
 }
 
 Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
     const Vector2 room = kRoomBetweenWords * spot.size.y;
     const float pitch = spot.size.y / 2;
-    if (!obstacles.covers) {
-        obstacles.covers = InterfaceCover::ScreenRects();
-    }
     const std::vector<Rect> bars =
         ClearOfMessages::ScreenRects(spot.Grown(Vector2(static_cast<float>(kFarthestStep) * pitch) + room));
     const Rect screen = Application::screen().safeArea;
@@ -195,7 +200,7 @@ Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
         for (const Vector2& step : Steps()) {
             const Rect rect = Moved(spot, step * pitch);
             const Rect roomy = rect.Grown(room);
-            if (Inside(rect, screen) && !OverlapsAny(roomy, *obstacles.covers) &&
+            if (Inside(rect, screen) && !OverlapsAny(roomy, Covers(obstacles)) &&
                 !OverlapsAny(roomy, obstacles.messages) && !(aroundBars && OverlapsAny(roomy, bars))) {
                 return step * pitch;
             }

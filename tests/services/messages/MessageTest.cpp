@@ -257,6 +257,25 @@ TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
     }
 }
 
+TEST(MessageSpacing, AMessageThatTheCameraCarriesUnderTheTopBarIsPlacedAfreshInSight) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    const Object& cover = world.Spawn(
+        "components: {RectTransform: {position: [0, 300], size: [1080, 200]}, InterfaceCover: {}}",
+        world.Get("Screen").transform());
+    const Ref<MessageViewModel> message =
+        world.First<MessagePresenter>().GetMessageView({}).SetMessage("+7 XP").SetIcon(nullptr);
+    message->SetDuration(3);
+    Transform& eye = world.Get("Eye").transform();
+    const Rect bar = *Placement::Of(cover.transform()).Around(RectOf(cover.transform()));
+    // The player swims down, and the point where the message belongs rises up the screen.
+    for (int frame = 0; frame < 90; ++frame) {
+        eye.setPosition({0, -0.03f * static_cast<float>(frame), -10});
+        world.Advance(1 / 60.0f);
+        EXPECT_FALSE(ShownAt(message).Overlaps(bar)) << "frame " << frame;
+    }
+}
+
 TEST(MessageSpacing, AMessageNeverLandsOnThePlayerNorStaysUnderItAsItSwims) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
