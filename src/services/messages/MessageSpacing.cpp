@@ -23,6 +23,7 @@ namespace {
 const Vector2 kRoomBetweenWords(0.35f, 0.1f);
 // Below this opacity a message is going, and leaves its place to the next.
 constexpr float kGoing = 0.3f;
+constexpr int kCrowdedWait = 10;  // frames between the looks for a free spot of a message in a crowd
 // The spots that a message may take, in steps of half its height from where it belongs: this many each way.
 constexpr int kFarthestStep = 8;
 
@@ -159,8 +160,11 @@ void MessageSpacing::Update() {
         // glide after its ride.
         const Rect unmoved = Moved(*drawn, -OnScreen(panel.transform(), Vector2(entry.moved)));
         const Rect spot = Around(unmoved, Moved(unmoved, GlideLeft(panel)));
-        if (!entry.placed || IsRiddenOutOfPlace(*drawn, obstacles)) {
-            Shift(entry, Place(spot, obstacles));
+        if (!entry.placed || (--entry.wait <= 0 && IsRiddenOutOfPlace(*drawn, obstacles))) {
+            // Where the crowd leaves it no free spot, it stays where it is and looks again a while later.
+            const std::optional<Vector2> shift = Place(spot, obstacles, !entry.placed);
+            Shift(entry, shift.value_or(entry.shift));
+            entry.wait = shift ? 0 : kCrowdedWait;
             entry.placed = true;
         }
         const float alpha = panel.canvasGroup().alpha();
@@ -172,6 +176,14 @@ void MessageSpacing::Update() {
     }
 }
 
+const std::vector<Rect>& MessageSpacing::Watched(Obstacles& obstacles) {
+    if (!obstacles.watched) {
+        const Rect screen{Vector2(0), Vector2(Application::screen().size)};
+        obstacles.watched = ClearOfMessages::ScreenRects(screen, true);
+    }
+    return *obstacles.watched;
+}
+
 const std::vector<Rect>& MessageSpacing::Covers(Obstacles& obstacles) {
     if (!obstacles.covers) {
         obstacles.covers = InterfaceCover::ScreenRects();
@@ -180,19 +192,17 @@ const std::vector<Rect>& MessageSpacing::Covers(Obstacles& obstacles) {
 }
 
 bool MessageSpacing::IsRiddenOutOfPlace(const Rect& drawn, Obstacles& obstacles) {
-    if (!obstacles.watched) {
-        const Rect screen{Vector2(0), Vector2(Application::screen().size)};
-        obstacles.watched = ClearOfMessages::ScreenRects(screen, true);
-    }
-    return OverlapsAny(drawn, obstacles.drawn) || OverlapsAny(drawn, *obstacles.watched) ||
+    return OverlapsAny(drawn, obstacles.drawn) || OverlapsAny(drawn, Watched(obstacles)) ||
            OverlapsAny(drawn, Covers(obstacles)) || !Inside(drawn, Application::screen().safeArea);
 }
 
-Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
+std::optional<Vector2> MessageSpacing::Place(const Rect& spot, Obstacles& obstacles, bool lands) {
     const Vector2 room = kRoomBetweenWords * spot.size.y;
     const float pitch = spot.size.y / 2;
-    const std::vector<Rect> bars =
-        ClearOfMessages::ScreenRects(spot.Grown(Vector2(static_cast<float>(kFarthestStep) * pitch) + room));
+    // Every bar nearby where it lands; afterwards, as it rides along, only those watched.
+    const std::vector<Rect> bars = lands ? ClearOfMessages::ScreenRects(spot.Grown(
+                                               Vector2(static_cast<float>(kFarthestStep) * pitch) + room))
+                                         : Watched(obstacles);
     const Rect screen = Application::screen().safeArea;
     // Clear of everything if it can be; where the crowd leaves no such spot, over a bar or the body rather
     // than on another message or under the interface.
@@ -206,7 +216,7 @@ Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
             }
         }
     }
-    return Vector2(0);
+    return std::nullopt;
 }
 
 void MessageSpacing::Shift(Entry& entry, Vector2 pixels) {

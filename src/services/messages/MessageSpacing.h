@@ -30,6 +30,7 @@ private:
     struct Entry {
         Ref<IconLabelDataPanel> panel;
         bool placed = false;
+        int wait = 0;        // frames before it may be placed afresh
         bool shown = false;  // it has faded all the way in, and fades only out from now on
         Vector2 shift;       // pixels from where it belongs
         Vector3 moved;       // in the units of its parent, as the shift last moved it
@@ -46,11 +47,13 @@ private:
     };
 
     void Update();
+    static const std::vector<Rect>& Watched(Obstacles& obstacles);
     static const std::vector<Rect>& Covers(Obstacles& obstacles);
     /// Whether a message now lies on an older one, on what is watched, under the interface or off the screen.
     static bool IsRiddenOutOfPlace(const Rect& drawn, Obstacles& obstacles);
-    /// Finds the nearest free spot for a message that belongs at `spot`; or, with none, leaves it there.
-    static Vector2 Place(const Rect& spot, Obstacles& obstacles);
+    /// The way to the nearest free spot for a message that belongs at `spot`, in pixels; none in a crowd. As
+    /// it `lands`, it keeps clear of every bar; afterwards of those watched.
+    static std::optional<Vector2> Place(const Rect& spot, Obstacles& obstacles, bool lands);
     static void Shift(Entry& entry, Vector2 pixels);
 
     std::vector<Entry> _entries;  // oldest first
