@@ -204,7 +204,7 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
     world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
     Transform& fish = world.Spawn("position: [0, 0, 0]").transform();
-    // Each new number glides in from where its panel was, after the fish, past those already there.
+    // Each new number shows on the fish at once, and rides along with it.
     std::vector<Ref<MessageViewModel>> pile;
     for (int frame = 0; frame < 80; ++frame) {
         fish.setPosition({0.02f * static_cast<float>(frame), 0.03f * static_cast<float>(frame), 0});
@@ -213,31 +213,28 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
             pile.back()->SetTarget(fish);
         }
         world.Advance(1 / 60.0f);
-        // What is fainter than half does not hide what lies beneath.
-        const auto plain = [](const Ref<MessageViewModel>& message) {
-            return OpacityOf(message->panel()->transform()) > 0.5f;
-        };
         for (std::size_t one = 0; one < pile.size(); ++one) {
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(plain(pile[one]) && plain(pile[other]) &&
-                             ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
+                EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
                     << "frame " << frame << ": " << one << " and " << other;
             }
         }
     }
 }
 
-TEST(MessageSpacing, AMessageThatFliesInPastABarArrivesOnItsSpot) {
+TEST(MessageSpacing, AMessageShowsAtOnceOnItsSpotAndNotOnTheWayThere) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
-    // Over the player, in the middle of the screen, where each panel starts its flight to its spot.
+    // Over the player, in the middle of the screen, where each panel was last put back.
     world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
                 world.Get("Screen").transform());
     const Ref<MessageViewModel> message =
         world.First<MessagePresenter>().GetMessageView({3, 0, 0}).SetMessage("60").SetIcon(nullptr);
+    world.Step();
+    const Vector2 first = ShownAt(message).center();
     world.Advance(0.5f);
-    const Transform& label = message->panel()->label().transform();
-    EXPECT_NEAR(Placement::Of(label).Around(RectOf(label))->center().y, 480, 1);
+    EXPECT_NEAR(ShownAt(message).center().y, 480, 1);
+    EXPECT_NEAR(first.x, ShownAt(message).center().x, 1);
 }
 
 TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
@@ -257,6 +254,25 @@ TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
         world.Advance(1 / 60.0f);
         EXPECT_FALSE(ShownAt(younger).Overlaps(ShownAt(older))) << "frame " << frame;
         EXPECT_NEAR(ShownAt(older).center().x, stays.center().x, 0.5f) << "frame " << frame;
+    }
+}
+
+TEST(MessageSpacing, AMessageThatTheCameraCarriesUnderTheTopBarIsPlacedAfreshInSight) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    const Object& cover = world.Spawn(
+        "components: {RectTransform: {position: [0, 300], size: [1080, 200]}, InterfaceCover: {}}",
+        world.Get("Screen").transform());
+    const Ref<MessageViewModel> message =
+        world.First<MessagePresenter>().GetMessageView({}).SetMessage("+7 XP").SetIcon(nullptr);
+    message->SetDuration(3);
+    Transform& eye = world.Get("Eye").transform();
+    const Rect bar = *Placement::Of(cover.transform()).Around(RectOf(cover.transform()));
+    // The player swims down, and the point where the message belongs rises up the screen.
+    for (int frame = 0; frame < 90; ++frame) {
+        eye.setPosition({0, -0.03f * static_cast<float>(frame), -10});
+        world.Advance(1 / 60.0f);
+        EXPECT_FALSE(ShownAt(message).Overlaps(bar)) << "frame " << frame;
     }
 }
 
