@@ -9,7 +9,7 @@ import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} fro
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
-import {FramesDrawn, LaunchChromium, Serve, StoredSaves, WaitFor, phone} from './page.mjs';
+import {FramesDrawn, LaunchChromium, Serve, StoreSaves, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ChangedShare, ReadPng} from './picture.mjs';
 import {Finger, ShowsCards, Sleep, WayToPrey} from './touch.mjs';
 
@@ -366,6 +366,33 @@ try {
         if (await page.evaluate(() => window.lastingAsked) !== 1) {
             throw new Error('the browser was not asked to keep saves that hold a talent');
         }
+        await other.close();
+    });
+
+    await Step('the browser is asked to keep the saves once the first talent is drawn', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(CountAsksToLast);
+        const blank = await other.newPage();
+        await blank.goto(site.url + 'manifest.webmanifest');
+        // The tutorial is over, which counts for nothing yet, and the coins pay for a draw.
+        await StoreSaves(blank, {'Saves/Game/Default.save': {LevelTutorial_Completed: true},
+                                 'Saves/CrossLevel/Currencies.save': {SoftCurrencyAmount: 1000}});
+        await blank.close();
+        const page = await OpenGame(other);
+        const finger = new Finger(await other.newCDPSession(page));
+        await Sleep(3000);
+        if (await page.evaluate(() => window.lastingAsked) !== 0) {
+            throw new Error('the browser was asked before anything was won');
+        }
+        // The talents' tab at the bottom left, then the button that draws one.
+        await WaitFor('a talent to be drawn', 40, async () => {
+            await finger.tap(68, 805);
+            await Sleep(1500);
+            await finger.tap(195, 640);
+            await Sleep(1500);
+            return /"Draws_Count": [1-9]/.test((await StoredSaves(page))['Saves/Game/Default.save'] ?? '');
+        });
+        await WaitFor('the browser to be asked', 5, () => page.evaluate(() => window.lastingAsked === 1));
         await other.close();
     });
 
