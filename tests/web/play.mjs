@@ -402,10 +402,14 @@ try {
         // As on a full disk: every transaction that writes is aborted.
         await other.addInitScript(() => {
             window.storageFull = true;
+            window.writesRefused = 0;
             const put = IDBObjectStore.prototype.put;
+            const refused = new WeakSet();
             IDBObjectStore.prototype.put = function(...values) {
                 const request = put.apply(this, values);
-                if (window.storageFull) {
+                if (window.storageFull && !refused.has(this.transaction)) {
+                    refused.add(this.transaction);
+                    ++window.writesRefused;
                     this.transaction.abort();
                 }
                 return request;
@@ -425,7 +429,14 @@ try {
         if (Object.keys(await StoredSaves(page)).length) {
             throw new Error('a write went through');
         }
-        await page.evaluate(() => { window.storageFull = false; });
+        // Tried again after 1 s, 2 s, 4 s..., or with a store 2 s after the last try: not at every frame.
+        const refused = await page.evaluate(() => {
+            window.storageFull = false;
+            return window.writesRefused;
+        });
+        if (refused > 10) {
+            throw new Error(`the saves were tried ${refused} times in a few seconds`);
+        }
         const started = Date.now();
         await WaitFor('word that the progress is kept again', 20, async () =>
             /kept again/.test(await notice.textContent()));
@@ -442,7 +453,7 @@ try {
         if (again.length || errors.length) {
             throw new Error(`after catching up, the game ${errors.length ? `said ${errors[0].text}` : 'forgot its first start'}`);
         }
-        console.log(`     caught up ${caughtUp.toFixed(1)} s after the storage came back`);
+        console.log(`     tried ${refused} times while full, caught up ${caughtUp.toFixed(1)} s after the storage came back`);
         await other.close();
     });
 
