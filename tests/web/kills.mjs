@@ -15,7 +15,7 @@ import {join} from 'node:path';
 
 import {chromium} from 'playwright-core';
 
-import {Chromium, FramesDrawn, Serve, StoredSaves, WaitFor, phone} from './page.mjs';
+import {Chromium, FramesDrawn, Serve, StoreSaves, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ReadPng} from './picture.mjs';
 import {Finger, ShowsCards, Sleep, WayToPrey} from './touch.mjs';
 
@@ -127,21 +127,10 @@ function Faults(stored, before, reported) {
 /// starts in the menu, where talents are drawn.
 async function SeedWinner(page) {
     await page.goto(site.url + 'manifest.webmanifest');
-    await page.evaluate(async () => {
-        const database = await new Promise((done, fail) => {
-            const request = indexedDB.open('/minnow.files', 1);
-            request.onupgradeneeded = () => request.result.createObjectStore('files');
-            request.onsuccess = () => done(request.result);
-            request.onerror = () => fail(request.error);
-        });
-        const transaction = database.transaction('files', 'readwrite');
-        const store = transaction.objectStore('files');
-        const encode = (values) => new TextEncoder().encode(JSON.stringify(values) + '\n');
-        const tutorial = {levelId: 'tutorial', loop: false, loopCount: 0, completedCount: 1, completed: true};
-        store.put(encode({LevelTutorial_Completed: true, CompleteLevels: [tutorial]}), 'Saves/Game/Default.save');
-        store.put(encode({SoftCurrencyAmount: 20000}), 'Saves/CrossLevel/Currencies.save');
-        await new Promise((done) => { transaction.oncomplete = done; });
-        database.close();
+    const tutorial = {levelId: 'tutorial', loop: false, loopCount: 0, completedCount: 1, completed: true};
+    await StoreSaves(page, {
+        'Saves/Game/Default.save': {LevelTutorial_Completed: true, CompleteLevels: [tutorial]},
+        'Saves/CrossLevel/Currencies.save': {SoftCurrencyAmount: 20000},
     });
 }
 

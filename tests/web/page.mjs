@@ -105,3 +105,22 @@ export function StoredSaves(page) {
         return Object.fromEntries(names.map((name, at) => [name, decoder.decode(contents[at])]));
     });
 }
+
+/// Puts save files, by their path below the game's folder, in the browser's storage of `page`'s site, as the
+/// game stores them. The game must not be running.
+export function StoreSaves(page, files) {
+    return page.evaluate(async (files) => {
+        const database = await new Promise((done, fail) => {
+            const request = indexedDB.open('/minnow.files', 1);
+            request.onupgradeneeded = () => request.result.createObjectStore('files');
+            request.onsuccess = () => done(request.result);
+            request.onerror = () => fail(request.error);
+        });
+        const transaction = database.transaction('files', 'readwrite');
+        for (const [name, values] of Object.entries(files)) {
+            transaction.objectStore('files').put(new TextEncoder().encode(JSON.stringify(values) + '\n'), name);
+        }
+        await new Promise((done) => { transaction.oncomplete = done; });
+        database.close();
+    }, files);
+}

@@ -9,7 +9,7 @@ import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} fro
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
-import {FramesDrawn, LaunchChromium, Serve, StoredSaves, WaitFor, phone} from './page.mjs';
+import {FramesDrawn, LaunchChromium, Serve, StoreSaves, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ChangedShare, ReadPng} from './picture.mjs';
 import {Finger, ShowsCards, Sleep, WayToPrey} from './touch.mjs';
 
@@ -369,16 +369,47 @@ try {
         await other.close();
     });
 
+    await Step('the browser is asked to keep the saves once the first talent is drawn', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(CountAsksToLast);
+        const blank = await other.newPage();
+        await blank.goto(site.url + 'manifest.webmanifest');
+        // The tutorial is over, which counts for nothing yet, and the coins pay for a draw.
+        await StoreSaves(blank, {'Saves/Game/Default.save': {LevelTutorial_Completed: true},
+                                 'Saves/CrossLevel/Currencies.save': {SoftCurrencyAmount: 1000}});
+        await blank.close();
+        const page = await OpenGame(other);
+        const finger = new Finger(await other.newCDPSession(page));
+        await Sleep(3000);
+        if (await page.evaluate(() => window.lastingAsked) !== 0) {
+            throw new Error('the browser was asked before anything was won');
+        }
+        // The talents' tab at the bottom left, then the button that draws one.
+        await WaitFor('a talent to be drawn', 40, async () => {
+            await finger.tap(68, 805);
+            await Sleep(1500);
+            await finger.tap(195, 640);
+            await Sleep(1500);
+            return /"Draws_Count": [1-9]/.test((await StoredSaves(page))['Saves/Game/Default.save'] ?? '');
+        });
+        await WaitFor('the browser to be asked', 5, () => page.evaluate(() => window.lastingAsked === 1));
+        await other.close();
+    });
+
     await Step('while the browser cannot store, the game plays on, says so, and catches up', async () => {
         const other = await browser.newContext(phone);
         await other.addInitScript(HoldFrames);
         // As on a full disk: every transaction that writes is aborted.
         await other.addInitScript(() => {
             window.storageFull = true;
+            window.writesRefused = 0;
             const put = IDBObjectStore.prototype.put;
+            const refused = new WeakSet();
             IDBObjectStore.prototype.put = function(...values) {
                 const request = put.apply(this, values);
-                if (window.storageFull) {
+                if (window.storageFull && !refused.has(this.transaction)) {
+                    refused.add(this.transaction);
+                    ++window.writesRefused;
                     this.transaction.abort();
                 }
                 return request;
@@ -398,7 +429,14 @@ try {
         if (Object.keys(await StoredSaves(page)).length) {
             throw new Error('a write went through');
         }
-        await page.evaluate(() => { window.storageFull = false; });
+        // Tried again after 1 s, 2 s, 4 s..., or with a store 2 s after the last try: not at every frame.
+        const refused = await page.evaluate(() => {
+            window.storageFull = false;
+            return window.writesRefused;
+        });
+        if (refused > 10) {
+            throw new Error(`the saves were tried ${refused} times in a few seconds`);
+        }
         const started = Date.now();
         await WaitFor('word that the progress is kept again', 20, async () =>
             /kept again/.test(await notice.textContent()));
@@ -415,7 +453,7 @@ try {
         if (again.length || errors.length) {
             throw new Error(`after catching up, the game ${errors.length ? `said ${errors[0].text}` : 'forgot its first start'}`);
         }
-        console.log(`     caught up ${caughtUp.toFixed(1)} s after the storage came back`);
+        console.log(`     tried ${refused} times while full, caught up ${caughtUp.toFixed(1)} s after the storage came back`);
         await other.close();
     });
 

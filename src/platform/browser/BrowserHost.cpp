@@ -89,12 +89,14 @@ void BrowserHost::Hide() {
         return;
     }
     if (_world && !_world->hasQuit()) {
+        _inFrame = true;
         try {
             Step(0);
         } catch (const std::exception& failure) {
             Fail("pause", failure);
             return;
         }
+        _inFrame = false;
     }
     _storage.Sync(true);
 }

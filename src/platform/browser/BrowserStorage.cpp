@@ -18,8 +18,9 @@ constexpr const char* kKeptAgain = "Your progress is kept again.";
 // path below the folder. Each sync writes what changed since the last one that succeeded, in one transaction.
 // A sync is due once a whole file has been renamed into place, as every store of a save file ends. One sync
 // runs at a time; one asked for meanwhile follows when it ends. A failed one is tried again after 1 s, then
-// 2, 4... up to 30 s, or at once when the game pauses, and the player hears of it once, and again once it
-// has worked.
+// 2, 4... up to 30 s, at once when the game pauses, and with the next store that comes 2 s or more after the
+// last try, so that a game that plays on catches up soon once the browser has room. The player hears of it
+// once, and again once it has worked.
 //
 // Earlier versions kept the folder with the file system's own IndexedDB sync, in the database "FOLDER": while
 // the new database is empty, that one is read, and once its files are in the new one it goes.
@@ -28,13 +29,14 @@ constexpr const char* kKeptAgain = "Your progress is kept again.";
 EM_JS(void, MountStorage, (const char* folder, int loaded, int kept, void* storage), {
     const path = UTF8ToString(folder);
     const state = Module.minnowStorage = {
-        loaded: false, refused: false, stopped: false, due: false, running: false, failing: false,
-        delay: 0, retry: 0, database: null, stored: new Map(), formerDatabase: null, askedToLast: false};
+        loaded: false, refused: false, stopped: false, due: false, fresh: false, running: false, failing: false,
+        delay: 0, retry: 0, triedAt: 0, database: null, stored: new Map(), formerDatabase: null,
+        askedToLast: false};
     FS.mkdirTree(path);
     const rename = FS.rename;
     FS.rename = (from, to) => {
         rename(from, to);
-        state.due = true;
+        state.due = state.fresh = true;
     };
 
     const requested = (request) => new Promise((done, fail) => {
@@ -134,7 +136,8 @@ EM_JS(void, MountStorage, (const char* folder, int loaded, int kept, void* stora
     };
     const run = () => {
         state.running = true;
-        state.due = false;
+        state.due = state.fresh = false;
+        state.triedAt = Date.now();
         const files = snapshot();
         const changed = [...files].filter(([name, contents]) => !same(state.stored.get(name), contents));
         const gone = [...state.stored.keys()].filter((name) => !files.has(name));
@@ -143,26 +146,32 @@ EM_JS(void, MountStorage, (const char* folder, int loaded, int kept, void* stora
             return;
         }
         let transaction = null;
+        let ended = false;
+        const end = (failure) => {
+            if (!ended) {
+                ended = true;
+                settle(failure, files);
+            }
+        };
         try {
             transaction = state.database.transaction("files", "readwrite");
+            transaction.oncomplete = () => end(null);
+            transaction.onabort = () => end(transaction.error || new DOMException("The transaction was aborted",
+                                                                                  "AbortError"));
             const store = transaction.objectStore("files");
             changed.forEach(([name, contents]) => store.put(contents, name));
             gone.forEach((name) => store.delete(name));
         } catch (failure) {
+            end(failure);
             try {
                 transaction && transaction.abort();
-            } catch (ended) {
+            } catch (over) {
             }
-            settle(failure);
-            return;
         }
-        transaction.oncomplete = () => settle(null, files);
-        transaction.onabort = () => settle(transaction.error || new DOMException("The transaction was aborted",
-                                                                                 "AbortError"));
     };
     state.sync = (always) => {
-        if (!state.loaded || state.refused || state.stopped || !(always || state.due) ||
-            (state.failing && !always)) {
+        const retried = !state.failing || always || (state.fresh && Date.now() - state.triedAt >= 2000);
+        if (!state.loaded || state.refused || state.stopped || !(always || state.due) || !retried) {
             return;
         }
         if (state.running) {
