@@ -1,8 +1,8 @@
 #pragma once
 
 // Fills in the parts of C++20 that the web build's standard library (libc++ 13) lacks, under their standard
-// names, so that the game reads the same on every compiler: the range algorithms that the game uses,
-// floating-point from_chars and <coroutine>. Everywhere else this header adds nothing. It comes with the
+// names, so that the game reads the same on every compiler: the range algorithms that the game and its tests
+// use, floating-point from_chars and <coroutine>. Everywhere else this header adds nothing. It comes with the
 // precompiled header, so that a file which uses these includes only what the standard asks for. Adding to
 // namespace std is not allowed in general; here it stands in for what the standard puts there itself, and
 // only for the one library that lacks it.
@@ -270,6 +270,21 @@ inline constexpr struct {
 } upper_bound;
 
 inline constexpr struct {
+    template <input_or_output_iterator I, sentinel_for<I> S>
+    iter_difference_t<I> operator()(I first, S last) const {
+        return std::distance(first, last);
+    }
+} distance;
+
+inline constexpr struct {
+    template <random_access_range R, class C = ranges::less, class P = identity>
+    auto operator()(R&& r, iterator_t<R> nth, C order = {}, P project = {}) const {
+        std::nth_element(ranges::begin(r), nth, ranges::end(r), fallback::Projected(order, project));
+        return ranges::end(r);
+    }
+} nth_element;
+
+inline constexpr struct {
     template <forward_range R, class C = ranges::less, class P = identity>
     auto operator()(R&& r, C order = {}, P project = {}) const {
         return std::min_element(ranges::begin(r), ranges::end(r), fallback::Projected(order, project));
@@ -289,6 +304,13 @@ inline constexpr struct {
         return *std::min_element(ranges::begin(r), ranges::end(r), fallback::Projected(order, project));
     }
 } min;
+
+inline constexpr struct {
+    template <forward_range R, class C = ranges::less, class P = identity>
+    auto operator()(R&& r, C order = {}, P project = {}) const {
+        return *std::max_element(ranges::begin(r), ranges::end(r), fallback::Projected(order, project));
+    }
+} max;
 
 inline constexpr struct {
     template <forward_range R, class C = ranges::less, class P = identity>
