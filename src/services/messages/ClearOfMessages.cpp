@@ -85,6 +85,7 @@ void ClearOfMessages::OnEnable() {
                                                : nullptr) {
         if (canvas->isRoot()) {
             _worldCanvas = canvas->space() == Canvas::Space::World ? canvas : nullptr;
+            _canvasRect = _worldCanvas ? _worldCanvas->GetComponent<RectTransform>() : nullptr;
             break;
         }
     }
@@ -129,8 +130,8 @@ std::vector<Rect> ClearOfMessages::ScreenRects(const Rect& area, bool watched) {
         }
         const Canvas* canvas = piece->_worldCanvas.get();
         if (canvas && canvas != std::exchange(lastCanvas, canvas)) {
-            isLastNear =
-                near(canvas->transform(), kCanvasReach * FarthestCorner(RectOf(canvas->transform())));
+            const Rect own = piece->_canvasRect ? piece->_canvasRect->rect() : RectOf(canvas->transform());
+            isLastNear = near(canvas->transform(), kCanvasReach * FarthestCorner(own));
         }
         if (canvas && !isLastNear) {
             continue;
