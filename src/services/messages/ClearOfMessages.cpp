@@ -85,6 +85,7 @@ void ClearOfMessages::OnEnable() {
                                                : nullptr) {
         if (canvas->isRoot()) {
             _worldCanvas = canvas->space() == Canvas::Space::World ? canvas : nullptr;
+            _canvasRect = _worldCanvas ? _worldCanvas->GetComponent<RectTransform>() : nullptr;
             break;
         }
     }
@@ -127,17 +128,19 @@ std::vector<Rect> ClearOfMessages::ScreenRects(const Rect& area, bool watched) {
             }
             continue;
         }
-        if (const Canvas* canvas = piece->_worldCanvas.get()) {
-            if (canvas != std::exchange(lastCanvas, canvas)) {
-                isLastNear =
-                    near(canvas->transform(), kCanvasReach * FarthestCorner(RectOf(canvas->transform())));
-            }
-            if (!isLastNear) {
-                continue;
-            }
+        const Canvas* canvas = piece->_worldCanvas.get();
+        if (canvas && canvas != std::exchange(lastCanvas, canvas)) {
+            const Rect own = piece->_canvasRect ? piece->_canvasRect->rect() : RectOf(canvas->transform());
+            isLastNear = near(canvas->transform(), kCanvasReach * FarthestCorner(own));
         }
-        if (OpacityOf(transform) >= kFaint) {
-            if (const std::optional<Rect> rect = Placement::Of(transform).Around(piece->_rect->rect());
+        if (canvas && !isLastNear) {
+            continue;
+        }
+        const auto drawn = canvas ? DrawnFrom(*canvas, lens, transform) : std::nullopt;
+        const float opacity = drawn ? drawn->second : OpacityOf(transform);
+        const Placement placement = drawn ? drawn->first : Placement::Of(transform);
+        if (opacity >= kFaint) {
+            if (const std::optional<Rect> rect = placement.Around(piece->_rect->rect());
                 rect && rect->Overlaps(area)) {
                 rects.push_back(*rect);
             }

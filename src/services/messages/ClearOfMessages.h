@@ -31,8 +31,9 @@ private:
     // Kept clear on every frame, and not only where a message lands: what the messages that ride along with
     // the player would otherwise be carried onto, such as its body and its bar.
     bool _watched = false;
-    Ref<RectTransform> _rect;  // the one on its object, looked up once
-    Ref<Canvas> _worldCanvas;  // the world canvas that it stands on, if any, looked up once
+    Ref<RectTransform> _rect;        // the one on its object, looked up once
+    Ref<Canvas> _worldCanvas;        // the world canvas that it stands on, if any, looked up once
+    Ref<RectTransform> _canvasRect;  // that canvas's own
 };
 
 }  // namespace minnow

@@ -160,9 +160,11 @@ void MessageSpacing::Update() {
         // glide after its ride.
         const Rect unmoved = Moved(*drawn, -OnScreen(panel.transform(), Vector2(entry.moved)));
         const Rect spot = Around(unmoved, Moved(unmoved, GlideLeft(panel)));
+        bool moved = false;
         if (!entry.placed || (--entry.wait <= 0 && IsRiddenOutOfPlace(*drawn, obstacles))) {
             // Where the crowd leaves it no free spot, it stays where it is and looks again a while later.
             const std::optional<Vector2> shift = Place(spot, obstacles, !entry.placed);
+            moved = shift && *shift != entry.shift;
             Shift(entry, shift.value_or(entry.shift));
             entry.wait = shift ? 0 : kCrowdedWait;
             entry.placed = true;
@@ -171,7 +173,7 @@ void MessageSpacing::Update() {
         entry.shown = entry.shown || alpha >= 1;
         if (!entry.shown || alpha >= kGoing) {
             obstacles.messages.push_back(Moved(spot, entry.shift));
-            obstacles.drawn.push_back(ShownRect(panel).value_or(*drawn));
+            obstacles.drawn.push_back(moved ? ShownRect(panel).value_or(*drawn) : *drawn);
         }
     }
 }

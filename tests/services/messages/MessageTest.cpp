@@ -146,6 +146,29 @@ TEST(MessageSpacing, MessagesOnOneSpotNeverReadAsOne) {
     EXPECT_NEAR(ShownAt(later).center().y, 480, 1);
 }
 
+TEST(MessageSpacing, AMessageLandsClearOfAFishsBarWhileItShows) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    // A fish's badge over the spot.
+    const std::string badge = R"(
+scale: 0.01
+components: {RectTransform: {size: [280, 200]}, Canvas: {space: world}, CanvasGroup: {}}
+children: {Bar: {components: {RectTransform: {size: [170, 32]}, ClearOfMessages: {}}}}
+)";
+    Object& near = world.Spawn("position: [0, 0, 0]" + badge);
+    const Ref<MessageViewModel> message = world.First<MessagePresenter>().GetMessageView({}).SetIcon(nullptr);
+    world.Advance(0.2f);
+    const Transform& bar = *near.transform().Find("Bar");
+    EXPECT_FALSE(ShownAt(message).Overlaps(*Placement::Of(bar).Around(RectOf(bar))));
+
+    // A badge that fades away leaves the spot to the next message.
+    near.GetComponent<CanvasGroup>()->setAlpha(0.2f);
+    world.Advance(2);
+    const Ref<MessageViewModel> later = world.First<MessagePresenter>().GetMessageView({}).SetIcon(nullptr);
+    world.Advance(0.2f);
+    EXPECT_NEAR(ShownAt(later).center().y, 480, 1);
+}
+
 TEST(MessageSpacing, EqualNumbersAsWideAsTheirTextNeverReadAsOne) {
     ServicesWorld world;
     std::string screen = kMessageScreen;

@@ -82,7 +82,8 @@ Placement Placement::OfRoot(const Canvas& canvas, const Lens& lens) {
 
 Placement Placement::Of(const Transform& transform) {
     if (const Ref<Canvas> canvas = transform.GetComponent<Canvas>(); canvas && canvas->isRoot()) {
-        const Ref<Camera> camera = Camera::main();
+        // Working out the lens costs more than all the rest, and only a world canvas needs it.
+        const Ref<Camera> camera = canvas->space() == Canvas::Space::World ? Camera::main() : nullptr;
         return OfRoot(*canvas, camera ? camera->lens() : Lens{});
     }
     const Ref<Transform> parent = transform.parent();
