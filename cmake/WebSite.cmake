@@ -2,7 +2,7 @@
 # any static web server can serve it.
 
 # The game's files are packed into minnow.data, which the page fetches beside minnow.js and minnow.wasm.
-target_link_options(minnow PRIVATE -sENVIRONMENT=web -lidbfs.js
+target_link_options(minnow PRIVATE -sENVIRONMENT=web
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/content@/content"
     "SHELL:--preload-file ${PROJECT_BINARY_DIR}/fonts@/fonts")
 set_property(TARGET minnow APPEND PROPERTY LINK_DEPENDS ${PROJECT_BINARY_DIR}/content.stamp)

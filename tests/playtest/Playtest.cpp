@@ -10,6 +10,7 @@
 #include "playtest/bots/Gamer.h"
 #include "playtest/bots/Monkey.h"
 #include "playtest/record/Album.h"
+#include "playtest/record/CounterWatch.h"
 #include "playtest/record/FaultAlbum.h"
 #include "playtest/record/Ledger.h"
 #include "playtest/record/Scorer.h"
@@ -94,10 +95,11 @@ Report RunPlaytest(const Options& options) {
     Scorer scorer;
     StallWatch stallWatch;
     SteeringWatch steeringWatch;
+    CounterWatch counterWatch;
     bool isNumb = false;
     Ledger ledger(console.host.dataFolder);
     Album album(console);
-    ScreenAudit audit(console.frameTime());
+    ScreenAudit audit(console.frameTime(), [&console] { return console.seconds(); });
     FaultAlbum faults(console, audit);
     if (options.audit) {
         console.Watch(audit);
@@ -112,11 +114,12 @@ Report RunPlaytest(const Options& options) {
         bot.Act(console.seconds());
         console.Step();
         scorer.Update(console.frameTime());
+        counterWatch.Update(console.seconds());
         if (!options.shots.empty()) {
             album.Update(scorer.isInLevel() ? &scorer.tries().back() : nullptr);
-            if (options.audit) {
-                faults.Update();
-            }
+        }
+        if (options.audit) {
+            faults.Update();
         }
         report.reached = IsReached(options, scorer, console.seconds());
         isNumb = steeringWatch.IsNumb(console.frameTime(), bot.tilt());
@@ -136,8 +139,10 @@ Report RunPlaytest(const Options& options) {
     report.tries = scorer.tries();
     report.checksum = Checksum(report);
     if (options.audit) {
-        if (!options.shots.empty()) {
-            faults.Update(true);
+        faults.Update(true);
+        for (const Episode& episode : audit.Worst()) {
+            const std::string length = episode.length > 0 ? fmt::format(" for {:.2f} s", episode.length) : "";
+            fmt::print("audit: {} at {:.1f} s{}: {}\n", episode.field, episode.start, length, episode.what);
         }
         report.audit = audit.totals();
     }

@@ -41,15 +41,19 @@ export async function Serve(folder) {
     return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
 }
 
-/// Debian's Chromium, headless, drawing WebGL 2 with SwiftShader.
-export async function LaunchChromium() {
+/// Where Debian's Chromium is, and how it runs headless, drawing WebGL 2 with SwiftShader.
+export function Chromium() {
     const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
     const args = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--enable-webgl',
                   '--ignore-gpu-blocklist'];
     if (process.getuid?.() === 0) {
         args.push('--no-sandbox');  // Chromium's sandbox refuses to run as root
     }
-    return chromium.launch({executablePath, headless: false, args});
+    return {executablePath, args};
+}
+
+export async function LaunchChromium() {
+    return chromium.launch({...Chromium(), headless: false});
 }
 
 /// A phone held upright: 390 by 844 CSS pixels, with touch.
@@ -73,4 +77,50 @@ export async function WaitFor(what, seconds, condition, every = 100) {
 /// Frames drawn so far, as the page counts them.
 export function FramesDrawn(page) {
     return page.evaluate(() => window.Module?.framesDrawn ?? 0);
+}
+
+/// The save files that the browser holds for the game, by their path below its folder, as text.
+export function StoredSaves(page) {
+    return page.evaluate(async () => {
+        const database = await new Promise((done, fail) => {
+            const request = indexedDB.open('/minnow.files');
+            request.onupgradeneeded = () => request.transaction.abort();
+            request.onsuccess = () => done(request.result);
+            request.onerror = (event) => {
+                event.preventDefault();
+                done(null);
+            };
+        });
+        if (!database) {
+            return {};
+        }
+        const store = database.transaction('files').objectStore('files');
+        const read = (request) => new Promise((done, fail) => {
+            request.onsuccess = () => done(request.result);
+            request.onerror = () => fail(request.error);
+        });
+        const [names, contents] = await Promise.all([read(store.getAllKeys()), read(store.getAll())]);
+        database.close();
+        const decoder = new TextDecoder();
+        return Object.fromEntries(names.map((name, at) => [name, decoder.decode(contents[at])]));
+    });
+}
+
+/// Puts save files, by their path below the game's folder, in the browser's storage of `page`'s site, as the
+/// game stores them. The game must not be running.
+export function StoreSaves(page, files) {
+    return page.evaluate(async (files) => {
+        const database = await new Promise((done, fail) => {
+            const request = indexedDB.open('/minnow.files', 1);
+            request.onupgradeneeded = () => request.result.createObjectStore('files');
+            request.onsuccess = () => done(request.result);
+            request.onerror = () => fail(request.error);
+        });
+        const transaction = database.transaction('files', 'readwrite');
+        for (const [name, values] of Object.entries(files)) {
+            transaction.objectStore('files').put(new TextEncoder().encode(JSON.stringify(values) + '\n'), name);
+        }
+        await new Promise((done) => { transaction.oncomplete = done; });
+        database.close();
+    }, files);
 }

@@ -5,11 +5,13 @@
 // phone is turned, that the progress outlasts a reload, and that the console holds no error. It reads the
 // game's log and its pictures to decide what to touch. SHOTS, if given, receives the screenshots.
 
-import {mkdirSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 
-import {FramesDrawn, LaunchChromium, Serve, WaitFor, phone} from './page.mjs';
+import {FramesDrawn, LaunchChromium, Serve, StoreSaves, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ChangedShare, ReadPng} from './picture.mjs';
+import {Finger, ShowsCards, Sleep, WayToPrey} from './touch.mjs';
 
 const [siteFolder, shots] = process.argv.slice(2);
 if (!siteFolder) {
@@ -20,94 +22,54 @@ if (shots) {
     mkdirSync(shots, {recursive: true});
 }
 
-/// One finger on the glass, through the DevTools protocol, as a phone's touch screen sends it.
-class Finger {
-    constructor(session) {
-        this.session = session;
-        this.at = null;
-    }
-    async send(type, points) {
-        await this.session.send('Input.dispatchTouchEvent', {type, touchPoints: points});
-    }
-    async down(x, y) {
-        this.at = [x, y];
-        await this.send('touchStart', [{x, y, id: 1}]);
-    }
-    async move(x, y) {
-        this.at = [x, y];
-        await this.send('touchMove', [{x, y, id: 1}]);
-    }
-    async up() {
-        if (this.at) {
-            this.at = null;
-            await this.send('touchEnd', []);
-        }
-    }
-    async tap(x, y) {
-        await this.down(x, y);
-        await Sleep(80);
-        await this.up();
-    }
+/// For an init script: while `framesHeld`, the browser draws nothing, as for a hidden page.
+function HoldFrames() {
+    const request = window.requestAnimationFrame.bind(window);
+    const held = [];
+    window.framesHeld = false;
+    window.requestAnimationFrame = (draw) => request((time) => window.framesHeld ? held.push(draw) : draw(time));
+    window.releaseFrames = () => {
+        window.framesHeld = false;
+        held.splice(0).forEach((draw) => request(draw));
+    };
 }
 
-function Sleep(milliseconds) {
-    return new Promise((done) => setTimeout(done, milliseconds));
+/// Makes the page as good as hidden, or shown, as a phone's browser does when another app comes to the front:
+/// no frame follows the event, once the page has been built with `HoldFrames`.
+function SetHidden(page, hidden) {
+    return page.evaluate((hidden) => {
+        window.framesHeld = hidden;
+        Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
+        Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
+        document.dispatchEvent(new Event('visibilitychange'));
+        if (!hidden) {
+            window.releaseFrames?.();
+        }
+    }, hidden);
 }
 
-/// The nearest cluster of samples of a colour, in CSS pixels, as seen from the player at the middle of the
-/// screen, where the camera follows it; between the radii, and out of the interface's bars and buttons.
-function Nearest(picture, isColour, [nearest, farthest]) {
-    const cell = 16;
-    const cells = new Map();
-    const player = [picture.width / 2, picture.height / 2];
-    for (let y = Math.floor(picture.height * 0.12); y < picture.height * 0.9; y += 2) {
-        // The button beside the level's bar shows the newest fish's picture.
-        for (let x = y < picture.height * 0.3 ? Math.floor(picture.width * 0.22) : 0; x < picture.width; x += 2) {
-            const distance = Math.hypot(x - player[0], y - player[1]);
-            if (distance >= nearest && distance < farthest && isColour(...picture.at(x, y))) {
-                const key = `${Math.floor(x / cell)},${Math.floor(y / cell)}`;
-                const [sx, sy, count] = cells.get(key) ?? [0, 0, 0];
-                cells.set(key, [sx + x, sy + y, count + 1]);
-            }
-        }
-    }
-    let best = null;
-    for (const [sx, sy, count] of cells.values()) {
-        const at = [sx / count, sy / count];
-        const distance = Math.hypot(at[0] - player[0], at[1] - player[1]);
-        if (count >= 4 && (!best || distance < best.distance)) {
-            best = {at, distance};
-        }
-    }
-    return best && Math.atan2(best.at[1] - player[1], best.at[0] - player[0]);
+/// The saves in the browser's storage, once they have stayed the same for a while.
+async function SettledSaves(page) {
+    let last = JSON.stringify(await StoredSaves(page));
+    return WaitFor('the stored saves to settle', 20, async () => {
+        await Sleep(700);
+        const now = JSON.stringify(await StoredSaves(page));
+        const settled = now === last;
+        last = now;
+        return settled && JSON.parse(now);
+    }, 0);
 }
 
-/// Which way to swim, as an angle on the screen: to the nearest sprat in sight, else the way that the game's
-/// golden arrow round the player points, past the golden tips of its own fins. A sprat is the one pink that leans so far to blue: the corals are
-/// warmer, or paler and more violet.
-function WayToPrey(picture) {
-    const sprat = (r, g, b) => r > 225 && g < 150 && b >= 168 && b - g >= 56;
-    const arrow = (r, g, b) => r > 225 && g >= 186 && g < 220 && b < 72;
-    return Nearest(picture, sprat, [0, Infinity]) ?? Nearest(picture, arrow, [60, 150]);
-}
-
-/// Whether the cards of an offer of upgrades fill the middle of the screen. They come in green, and once they
-/// have spun, in the tone of the rarity drawn for the offer: green, blue or purple. The water is bluer than
-/// the green, and greener than the blue; the violet rocks are darker than the purple.
-function ShowsCards(picture) {
-    const fine = (r, g, b) => g > 170 && r < 190 && b < 100;
-    const rare = (r, g, b) => b >= 224 && r < 100 && b - g >= 40;
-    const epic = (r, g, b) => b >= 224 && r >= 150 && g <= r - 30;
-    let card = 0;
-    let samples = 0;
-    for (let y = Math.floor(picture.height * 0.4); y < picture.height * 0.6; y += 3) {
-        for (let x = 0; x < picture.width; x += 3) {
-            const colour = picture.at(x, y);
-            card += fine(...colour) || rare(...colour) || epic(...colour) ? 1 : 0;
-            ++samples;
-        }
+/// For an init script: the browser says no whenever it is asked to keep the site's storage, and the page
+/// counts the asks.
+function CountAsksToLast() {
+    window.lastingAsked = 0;
+    if (navigator.storage) {
+        navigator.storage.persist = async () => {
+            ++window.lastingAsked;
+            return false;
+        };
     }
-    return card / samples > 0.1;
 }
 
 const site = await Serve(siteFolder);
@@ -128,17 +90,17 @@ function Logged(pattern) {
     return log.some((line) => pattern.test(line.text));
 }
 
-async function OpenGame(context) {
+async function OpenGame(context, into = log, url = site.url) {
     const page = await context.newPage();
-    page.on('console', (message) => log.push({type: message.type(), text: message.text()}));
-    page.on('pageerror', (error) => log.push({type: 'error', text: String(error)}));
+    page.on('console', (message) => into.push({type: message.type(), text: message.text()}));
+    page.on('pageerror', (error) => into.push({type: 'error', text: String(error)}));
     // The time request is off until the host is set, so the page asks nothing of anyone else.
     page.on('request', (request) => {
-        if (!request.url().startsWith(site.url)) {
-            log.push({type: 'error', text: `a request left the site: ${request.url()}`});
+        if (!request.url().startsWith(url)) {
+            into.push({type: 'error', text: `a request left the site: ${request.url()}`});
         }
     });
-    await page.goto(site.url);
+    await page.goto(url);
     await WaitFor('the first frame', 90, () => FramesDrawn(page));
     return page;
 }
@@ -188,6 +150,8 @@ async function Hunt(page, finger, what, seconds, done) {
 
 try {
     const context = await browser.newContext(phone);
+    await context.addInitScript(CountAsksToLast);
+    await context.addInitScript(HoldFrames);
     let page = await OpenGame(context);
     const finger = new Finger(await context.newCDPSession(page));
     const middle = [phone.viewport.width / 2, phone.viewport.height / 2];
@@ -273,31 +237,25 @@ try {
     });
 
     await Step('hidden, the game pauses and hands its saves to the browser', async () => {
-        const setHidden = (hidden) => page.evaluate((hidden) => {
-            Object.defineProperty(document, 'hidden', {value: hidden, configurable: true});
-            Object.defineProperty(document, 'visibilityState', {value: hidden ? 'hidden' : 'visible', configurable: true});
-            document.dispatchEvent(new Event('visibilitychange'));
-        }, hidden);
-        await setHidden(true);
+        // The pause stores what the game has only read so far, which nothing else writes.
+        const before = await SettledSaves(page);
+        await SetHidden(page, true);
         const paused = await FramesDrawn(page);
+        const after = await WaitFor('the pause\'s saves to reach the browser\'s storage', 10, async () => {
+            const stored = await StoredSaves(page);
+            return JSON.stringify(stored) !== JSON.stringify(before) && stored;
+        });
+        if (!Object.keys(after).some((name) => name.endsWith('.save'))) {
+            throw new Error('the browser holds no save file');
+        }
         await Sleep(1500);
         if ((await FramesDrawn(page)) !== paused) {
             throw new Error('frames went on while the page was hidden');
         }
-        await WaitFor('the saves to reach the browser\'s storage', 20, () => page.evaluate(async () => {
-            const database = await new Promise((done, fail) => {
-                const request = indexedDB.open('/minnow');
-                request.onsuccess = () => done(request.result);
-                request.onerror = () => fail(request.error);
-            });
-            const keys = await new Promise((done) => {
-                const request = database.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
-                request.onsuccess = () => done(request.result);
-            });
-            database.close();
-            return keys.some((key) => key.endsWith('.save'));
-        }));
-        await setHidden(false);
+        if (await page.evaluate(() => window.lastingAsked) !== 0) {
+            throw new Error('the browser was asked to keep saves that hold no win and no talent');
+        }
+        await SetHidden(page, false);
         await WaitFor('frames again once shown', 20, async () => (await FramesDrawn(page)) > paused + 5);
     });
 
@@ -367,6 +325,250 @@ try {
             throw new Error('no word of it, or no game');
         }
         await other.close();
+    });
+
+    await Step('saves kept by an earlier version are read, and moved to the new store', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(CountAsksToLast);
+        const blank = await other.newPage();
+        await blank.goto(site.url + 'manifest.webmanifest');
+        // As the file system's own sync stored a folder: one record a file or folder, by its whole path.
+        await blank.evaluate(async () => {
+            const database = await new Promise((done, fail) => {
+                const request = indexedDB.open('/minnow', 21);
+                request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+                request.onsuccess = () => done(request.result);
+                request.onerror = () => fail(request.error);
+            });
+            const transaction = database.transaction('FILE_DATA', 'readwrite');
+            const store = transaction.objectStore('FILE_DATA');
+            const text = '{"Draws_Count": 1, "Kept_From_Before": 7}\n';
+            for (const folder of ['/minnow', '/minnow/Saves', '/minnow/Saves/Game']) {
+                store.put({timestamp: new Date(), mode: 0o40777}, folder);
+            }
+            store.put({timestamp: new Date(), mode: 0o100666, contents: new TextEncoder().encode(text)},
+                      '/minnow/Saves/Game/Default.save');
+            await new Promise((done) => { transaction.oncomplete = done; });
+            database.close();
+        });
+        await blank.close();
+        const page = await OpenGame(other);
+        const stored = await WaitFor('the earlier saves in the new store', 20, async () => {
+            const saves = await StoredSaves(page);
+            return /"Kept_From_Before": 7/.test(saves['Saves/Game/Default.save'] ?? '') && saves;
+        });
+        await WaitFor('the earlier store to go', 10, () => page.evaluate(async () =>
+            !(await indexedDB.databases()).some((database) => database.name === '/minnow')));
+        if (!/"Draws_Count": 1/.test(stored['Saves/Game/Default.save'])) {
+            throw new Error(`the talent drawn before was lost: ${stored['Saves/Game/Default.save']}`);
+        }
+        // A talent was drawn, so the browser is asked to keep the saves at the start.
+        if (await page.evaluate(() => window.lastingAsked) !== 1) {
+            throw new Error('the browser was not asked to keep saves that hold a talent');
+        }
+        await other.close();
+    });
+
+    await Step('the browser is asked to keep the saves once the first talent is drawn', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(CountAsksToLast);
+        const blank = await other.newPage();
+        await blank.goto(site.url + 'manifest.webmanifest');
+        // The tutorial is over, which counts for nothing yet, and the coins pay for a draw.
+        await StoreSaves(blank, {'Saves/Game/Default.save': {LevelTutorial_Completed: true},
+                                 'Saves/CrossLevel/Currencies.save': {SoftCurrencyAmount: 1000}});
+        await blank.close();
+        const page = await OpenGame(other);
+        const finger = new Finger(await other.newCDPSession(page));
+        await Sleep(3000);
+        if (await page.evaluate(() => window.lastingAsked) !== 0) {
+            throw new Error('the browser was asked before anything was won');
+        }
+        // The talents' tab at the bottom left, then the button that draws one.
+        await WaitFor('a talent to be drawn', 40, async () => {
+            await finger.tap(68, 805);
+            await Sleep(1500);
+            await finger.tap(195, 640);
+            await Sleep(1500);
+            return /"Draws_Count": [1-9]/.test((await StoredSaves(page))['Saves/Game/Default.save'] ?? '');
+        });
+        await WaitFor('the browser to be asked', 5, () => page.evaluate(() => window.lastingAsked === 1));
+        await other.close();
+    });
+
+    await Step('while the browser cannot store, the game plays on, says so, and catches up', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(HoldFrames);
+        // As on a full disk: every transaction that writes is aborted.
+        await other.addInitScript(() => {
+            window.storageFull = true;
+            window.writesRefused = 0;
+            const put = IDBObjectStore.prototype.put;
+            const refused = new WeakSet();
+            IDBObjectStore.prototype.put = function(...values) {
+                const request = put.apply(this, values);
+                if (window.storageFull && !refused.has(this.transaction)) {
+                    refused.add(this.transaction);
+                    ++window.writesRefused;
+                    this.transaction.abort();
+                }
+                return request;
+            };
+        });
+        const said = [];
+        const page = await OpenGame(other, said);
+        const notice = page.locator('#notice');
+        await WaitFor('word that the progress is not kept', 20, async () =>
+            /not keeping your progress/.test(await notice.textContent()) && await notice.isVisible());
+        await new Finger(await other.newCDPSession(page)).tap(phone.viewport.width / 2, phone.viewport.height / 2);
+        const frames = await FramesDrawn(page);
+        await Sleep(3000);
+        if ((await FramesDrawn(page)) < frames + 10) {
+            throw new Error('the game stopped');
+        }
+        if (Object.keys(await StoredSaves(page)).length) {
+            throw new Error('a write went through');
+        }
+        // Tried again after 1 s, 2 s, 4 s..., or with a store 2 s after the last try: not at every frame.
+        const refused = await page.evaluate(() => {
+            window.storageFull = false;
+            return window.writesRefused;
+        });
+        if (refused > 10) {
+            throw new Error(`the saves were tried ${refused} times in a few seconds`);
+        }
+        const started = Date.now();
+        await WaitFor('word that the progress is kept again', 20, async () =>
+            /kept again/.test(await notice.textContent()));
+        const caughtUp = (Date.now() - started) / 1000;
+        await SetHidden(page, true);
+        await SettledSaves(page);
+        // The checkpoints sent at the first start were kept, so a reload does not send them again.
+        const before = said.length;
+        await page.reload();
+        await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));
+        await Sleep(3000);
+        const again = said.slice(before).filter((line) => /\[Checkpoint\] FirstLaunch/.test(line.text));
+        const errors = said.filter((line) => line.type === 'error');
+        if (again.length || errors.length) {
+            throw new Error(`after catching up, the game ${errors.length ? `said ${errors[0].text}` : 'forgot its first start'}`);
+        }
+        console.log(`     tried ${refused} times while full, caught up ${caughtUp.toFixed(1)} s after the storage came back`);
+        await other.close();
+    });
+
+    await Step('a game that fails stops: no frame, no save', async () => {
+        const other = await browser.newContext(phone);
+        await other.addInitScript(HoldFrames);
+        const said = [];
+        const page = await OpenGame(other, said);
+        await Sleep(2000);
+        // A fault thrown through a frame, from the page's own script.
+        await page.evaluate(() => {
+            window.framesAfterFailure = 0;
+            Module.onFrameDrawn = () => {
+                Module.onFrameDrawn = () => ++window.framesAfterFailure;
+                throw new Error('a planted fault');
+            };
+        });
+        const failure = page.locator('#failure');
+        await failure.waitFor({state: 'visible', timeout: 20000});
+        const before = await SettledSaves(page);
+        await SetHidden(page, true);
+        await Sleep(2000);
+        const after = await StoredSaves(page);
+        if (await page.evaluate(() => window.framesAfterFailure) !== 0) {
+            throw new Error('frames went on after the failure');
+        }
+        if (JSON.stringify(after) !== JSON.stringify(before)) {
+            throw new Error('the hidden page stored saves after the failure');
+        }
+        if (!said.some((line) => line.type === 'error' && /could not go on/.test(line.text))) {
+            throw new Error('the failure is not in the log');
+        }
+        await other.close();
+    });
+
+    await Step('when the graphics are lost, the game pauses, keeps its saves and offers a reload', async () => {
+        const other = await browser.newContext(phone);
+        const said = [];
+        const page = await OpenGame(other, said);
+        await Sleep(2000);
+        const before = await SettledSaves(page);
+        await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
+            .getExtension('WEBGL_lose_context').loseContext());
+        const failure = page.locator('#failure');
+        await failure.waitFor({state: 'visible', timeout: 20000});
+        if (!/graphics away.*progress is kept/.test(await failure.locator('.text').textContent())) {
+            throw new Error(`the page says "${await failure.locator('.text').textContent()}"`);
+        }
+        await WaitFor('the pause\'s saves to reach the browser\'s storage', 10, async () =>
+            JSON.stringify(await StoredSaves(page)) !== JSON.stringify(before));
+        const frames = await FramesDrawn(page);
+        await Sleep(1500);
+        if ((await FramesDrawn(page)) !== frames) {
+            throw new Error('frames went on without the graphics');
+        }
+        await failure.locator('button').click();
+        await WaitFor('the first frame after the reload', 90, () => FramesDrawn(page));
+        const errors = said.filter((line) => line.type === 'error');
+        if (errors.length) {
+            throw new Error(`the game said ${errors[0].text}`);
+        }
+        await other.close();
+    });
+
+    await Step('a new version is fetched in the background, and takes over at the next start', async () => {
+        const copy = mkdtempSync(join(tmpdir(), 'minnow-site-'));
+        cpSync(siteFolder, copy, {recursive: true});
+        const served = await Serve(copy);
+        const other = await browser.newContext(phone);
+        const said = [];
+        const isNext = (page) => page.content().then((text) => text.includes('the next version'), () => false);
+        const copies = (page) => page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('minnow-')));
+        try {
+            const first = await OpenGame(other, said, served.url);
+            await first.evaluate(() => navigator.serviceWorker.ready);
+            await first.reload();
+            await WaitFor('the offline copy to serve', 60, () => first.evaluate(() => navigator.serviceWorker.controller !== null));
+            await WaitFor('the first frame from the offline copy', 90, () => FramesDrawn(first));
+
+            const worker = join(copy, 'service-worker.js');
+            writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const version = '([^']*)'/, "const version = '$1-next'"));
+            const index = join(copy, 'index.html');
+            writeFileSync(index, readFileSync(index, 'utf8').replace('</body>', '<!-- the next version -->\n</body>'));
+            await first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+            await WaitFor('the new version to be fetched, and to wait', 60, async () => (await copies(first)).length === 2 &&
+                first.evaluate(async () => (await navigator.serviceWorker.getRegistration()).waiting !== null));
+
+            // While a page plays the old version, another that starts gets the old one too, whole.
+            const second = await OpenGame(other, said, served.url);
+            if (await isNext(second) || (await copies(second)).length !== 2) {
+                throw new Error('the new version took over while a page played the old one');
+            }
+            await first.bringToFront();
+            const frames = await FramesDrawn(first);
+            await Sleep(1000);
+            if ((await FramesDrawn(first)) < frames + 5) {
+                throw new Error('the page that played the old version stopped');
+            }
+            await second.close();
+            await first.close();
+
+            const third = await other.newPage();
+            await third.goto(served.url);
+            await WaitFor('the new version at the next start', 30, () => isNext(third));
+            await WaitFor('the first frame of the new version', 90, () => FramesDrawn(third).catch(() => 0));
+            await WaitFor('the old copy to go', 20, async () => (await copies(third)).length === 1);
+            const errors = said.filter((line) => line.type === 'error');
+            if (errors.length) {
+                throw new Error(`the game said ${errors[0].text}`);
+            }
+        } finally {
+            await other.close();
+            served.close();
+            rmSync(copy, {recursive: true, force: true});
+        }
     });
 } catch {
     // Reported by its step.

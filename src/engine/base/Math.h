@@ -45,6 +45,11 @@ struct Rect {
         return shared.size.x > 0 && shared.size.y > 0;
     }
     float area() const { return size.x * size.y; }
+    /// The smallest that holds both.
+    Rect Around(Rect other) const {
+        const Vector2 corner = glm::min(min(), other.min());
+        return {corner, glm::max(max(), other.max()) - corner};
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -1,7 +1,12 @@
 #include "engine/ui/CoverFader.h"
 
+#include <utility>
+
+#include "engine/camera/Camera.h"
+#include "engine/host/Application.h"
 #include "engine/scene/RunScoped.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/InSight.h"
 #include "engine/ui/InterfaceCover.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/paint/Placement.h"
@@ -9,44 +14,34 @@
 namespace engine {
 namespace {
 
-/// The covers as the first fader of a frame found them. Every fish carries a fader, and finding where the
-/// covers lie costs more than all the rest of its work.
 // A fader looks for covers on one frame in this many, each on a turn of its own, and fades on every frame.
 constexpr std::int64_t kFramesPerLook = 4;
 
+/// What signs give way to, as the first fader of a frame found it: every fish carries a fader, and finding
+/// where the covers lie costs more than all the rest of its work.
 struct CoversThisFrame {
     std::int64_t frame = -1;
     std::vector<Rect> rects;
-    std::int64_t turns = 0;  // handed out so far
+    std::vector<std::pair<Ref<Transform>, ScreenDisc>> bodies;  // of what keeps signs off it
+    std::int64_t turns = 0;                                     // handed out so far
 };
 
-const std::vector<Rect>& Covers() {
+const CoversThisFrame& Covers() {
     CoversThisFrame& covers = RunScoped<CoversThisFrame>();
     if (covers.frame != Time::frameCount()) {
         covers.frame = Time::frameCount();
-        covers.rects = InterfaceCover::ScreenRects();
-    }
-    return covers.rects;
-}
-
-bool Overlaps(const Rect& rect, const std::vector<Rect>& covers) {
-    return std::ranges::any_of(covers, [&](const Rect& cover) { return rect.Overlaps(cover); });
-}
-
-/// Around what is shown: the pieces beneath it, which a badge's own rectangle holds with room to spare.
-std::optional<Rect> ShownRect(const Transform& transform) {
-    std::optional<Rect> around;
-    for (const Ref<Transform>& piece : transform.children()) {
-        if (!piece->object().activeInHierarchy()) {
-            continue;
-        }
-        if (const std::optional<Rect> rect = Placement::Of(*piece).Around(RectOf(*piece))) {
-            const Vector2 low = around ? glm::min(around->min(), rect->min()) : rect->min();
-            const Vector2 high = around ? glm::max(around->max(), rect->max()) : rect->max();
-            around = Rect{low, high - low};
+        covers.rects = InterfaceCover::ScreenRects(true);
+        covers.bodies.clear();
+        const Ref<Camera> camera = Camera::main();
+        for (const Ref<InSight>& subject : camera ? InSight::enabled() : std::vector<Ref<InSight>>{}) {
+            if (subject->clearOfSigns()) {
+                if (const std::optional<ScreenDisc> disc = subject->OnScreen(*camera)) {
+                    covers.bodies.emplace_back(subject->transform(), *disc);
+                }
+            }
         }
     }
-    return around ? around : Placement::Of(transform).Around(RectOf(transform));
+    return covers;
 }
 
 }  // namespace
@@ -55,31 +50,49 @@ void CoverFader::Describe(Fields<CoverFader>& fields) {
     fields.Requires<CanvasGroup>();
     fields.Requires<RectTransform>();
     fields.Data("_fadeTime", &CoverFader::_fadeTime).AtLeast(0);
+    fields.Data("_margin", &CoverFader::_margin).AtLeast(0);
+    fields.Data("_owner", &CoverFader::_owner).Optional();
 }
 
 void CoverFader::OnEnable() {
     _covered = false;
+    _looked = false;
     _turn = RunScoped<CoversThisFrame>().turns++ % kFramesPerLook;
     _group = GetComponent<CanvasGroup>();
-    _group->setAlpha(1);
 }
 
 void CoverFader::OnLateFrame() {
-    if ((Time::frameCount() + _turn) % kFramesPerLook == 0) {
+    if (!_looked || (Time::frameCount() + _turn) % kFramesPerLook == 0) {
         _covered = IsCovered();
+    }
+    // One that comes to life under a bar, as a gate's sign at a level's start, never shows there.
+    if (!std::exchange(_looked, true)) {
+        _group->setAlpha(_covered ? 0 : 1);
     }
     _group->FadeTowards(_covered ? 0 : 1, _fadeTime);
 }
 
 bool CoverFader::IsCovered() const {
-    const std::vector<Rect>& covers = Covers();
-    // The badge's own rectangle holds what it shows, so a badge that lies clear of every cover by it is
-    // clear.
-    const auto bounds =
-        covers.empty() ? std::nullopt : Placement::Of(transform()).Around(RectOf(transform()));
-    const std::optional<Rect> own =
-        bounds && Overlaps(*bounds, covers) ? ShownRect(transform()) : std::nullopt;
-    return own && Overlaps(*own, covers);
+    const CoversThisFrame& covers = Covers();
+    if (covers.rects.empty() && covers.bodies.empty()) {
+        return false;
+    }
+    const Vector2Int screen = Application::screen().size;
+    const float margin = _margin * static_cast<float>(std::max(screen.x, screen.y));
+    const Transform* own = _owner ? _owner.get() : transform().parent().get();
+    const auto reaches = [&](const std::optional<Rect>& rect) {
+        if (!rect) {
+            return false;
+        }
+        const Rect near = rect->Grown(Vector2(margin));
+        return std::ranges::any_of(covers.rects, [&](const Rect& cover) { return near.Overlaps(cover); }) ||
+               std::ranges::any_of(covers.bodies, [&](const auto& body) {
+                   return body.second.Overlaps(near) && !(own && body.first->IsChildOf(*own));
+               });
+    };
+    // The sign's own rectangle holds what it shows, so a sign that lies clear of everything by it is clear.
+    return reaches(Placement::Of(transform()).Around(RectOf(transform()))) &&
+           reaches(PiecesOnScreen(transform()));
 }
 
 }  // namespace engine

@@ -13,11 +13,16 @@ class InterfaceCover final : public EnabledRoll<InterfaceCover> {
 public:
     static void Describe(Fields<InterfaceCover>& fields);
 
-    /// Where the covers that can be seen now lie, in pixels from the bottom left of the screen.
-    static std::vector<Rect> ScreenRects();
+    /// Where the covers that can be seen now lie, in pixels from the bottom left of the screen; those aside
+    /// only when asked for.
+    static std::vector<Rect> ScreenRects(bool withAside = false);
 
     /// Its rectangle on the screen, while it can be seen.
     std::optional<Rect> screenRect() const;
+
+private:
+    bool _aside =
+        false;  // a card at the screen's side: signs give way to it, but cameras frame as if it were not
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "flow/talents/DrawTalentButton.h"
 
 #include "engine/scene/Object.h"
-#include "engine/storage/Saves.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "flow/talents/TalentCardDrawPopup.h"
@@ -11,29 +10,6 @@
 #include "services/popups/PopupStorage.h"
 
 namespace minnow {
-namespace {
-
-/// A draw's bill. The star, the coins and the count of draws live in three files, so the bill goes into the
-/// star's file in the star's own write, and leaves it once the rest is paid.
-struct UnpaidDraw {
-    static void SavedFields(auto& self, auto&& field) {
-        field("price", self.price);
-        field("coinsBefore", self.coinsBefore);
-        field("drawsBefore", self.drawsBefore);
-    }
-
-    float price = 0;
-    float coinsBefore = 0;
-    int drawsBefore = 0;
-};
-
-constexpr const char* kUnpaidDrawKey = "Draw_Unpaid";
-
-SaveFile& StarsFile() {
-    return Saves().File(TalentModel::savePath());
-}
-
-}  // namespace
 
 void DrawTalentButton::Describe(Fields<DrawTalentButton>& fields) {
     fields.Requires<Button>();
@@ -80,32 +56,27 @@ void DrawTalentButton::OnEnable() {
 void DrawTalentButton::OnClick() {
     TalentCardDrawPopup& popup = *_popups->Get<TalentCardDrawPopup>();
     if (CanDraw() && popup.isReady()) {
-        // Showing saves the star, and the bill with it; a kill before the bill is torn up leaves it to be
-        // settled at the next visit, so the star is neither lost nor free.
-        SaveFile& stars = StarsFile();
-        stars.Write(kUnpaidDrawKey, UnpaidDraw{GetPrice(), _currencyModel->amount(), _drawsCount.value()});
-        popup.Show();
+        // A kill before the bill is torn up leaves it to be settled at the next visit, so the star that is
+        // saved as the popup shows is neither lost nor free.
+        popup.ShowBought({GetPrice(), _currencyModel->amount(), _drawsCount.value()});
         Draw();
-        stars.DeleteKey(kUnpaidDrawKey);
-        stars.Store();
+        TalentModel::TearUpBill();
     }
 }
 
 void DrawTalentButton::SettleUnpaidDraw() {
-    SaveFile& stars = StarsFile();
-    if (!stars.KeyExists(kUnpaidDrawKey)) {
+    const std::optional<DrawBill> bill = TalentModel::UnpaidBill();
+    if (!bill) {
         return;
     }
     // Nothing spends or counts between a start and this, so what still stands as before is unpaid.
-    const auto bill = stars.Read<UnpaidDraw>(kUnpaidDrawKey);
-    if (_currencyModel->amount() == bill.coinsBefore) {
-        _currencyModel->Use(bill.price);
+    if (_currencyModel->amount() == bill->coinsBefore) {
+        _currencyModel->Use(bill->price);
     }
-    if (_drawsCount.value() == bill.drawsBefore) {
-        _drawsCount.setValue(bill.drawsBefore + 1);
+    if (_drawsCount.value() == bill->drawsBefore) {
+        _drawsCount.setValue(bill->drawsBefore + 1);
     }
-    stars.DeleteKey(kUnpaidDrawKey);
-    stars.Store();
+    TalentModel::TearUpBill();
 }
 
 }  // namespace minnow

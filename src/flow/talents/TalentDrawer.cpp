@@ -3,6 +3,7 @@
 #include "core/collections/IEnumerableExtensions.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Text.h"
+#include "flow/talents/TalentCardDrawPopup.h"
 #include "flow/talents/cards/TalentCardView.h"
 #include "gameplay/upgrades/UpgradeDropChances.h"
 #include "services/animation/AnimationApplier.h"
@@ -22,7 +23,7 @@ void TalentDrawer::OnEnable() {
     _targetModel = Pick();
     if (_targetModel) {
         // The draw is paid for, and the game may be killed before the popup closes.
-        _targetModel->SaveUpgradeAhead();
+        _targetModel->SaveUpgradeAhead(GetComponentInParent<TalentCardDrawPopup>()->bill());
         Present(*_targetModel);
     }
 }

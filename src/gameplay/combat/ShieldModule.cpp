@@ -31,8 +31,9 @@ void ShieldModule::StartRegeneration() {
 
 Routine ShieldModule::Regenerate() {
     while (true) {
+        // Up to its level: a shield that a hit has only chipped grows back what it lost, no more.
         if (NeedsRegeneration()) {
-            Heal(regenerationValue.Value());
+            Heal(regenerationValue.Value() - amount());
         }
         co_await WaitSeconds(regenerationDelay.Value());
     }

@@ -10,7 +10,7 @@ class ShieldModule final : public HealthModule {
 public:
     static void Describe(Fields<ShieldModule>& fields);
 
-    ModifiedValue<float> regenerationValue{0};   // points; it regenerates while it has fewer
+    ModifiedValue<float> regenerationValue{0};   // points; it regrows to them while it has fewer
     ModifiedValue<float> regenerationDelay{15};  // seconds of game time
 
 private:

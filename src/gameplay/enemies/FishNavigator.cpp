@@ -33,19 +33,15 @@ Ref<CharacterView> FishNavigator::FindClosestCharacter(
 }
 
 Ref<CharacterView> FishNavigator::GetNearestFishForOrder(int level) const {
-    // Only what swims counts: a pool may hold fishes of a level that the water has none of.
-    const auto swims = [](const CharacterView& fish) {
-        return fish.object().activeInHierarchy() && !fish.isDead();
-    };
     std::optional<int> sought;
     for (const Ref<CharacterView>& fish : _fishes) {
-        if (fish && swims(*fish) && fish->level() <= level) {
+        if (fish && fish->level() <= level) {
             sought = std::max(sought, std::optional(fish->level()));
         }
     }
     return FindClosestCharacter(
         modules().GetModule<PlayerView>()->transform().position(),
-        [&](const CharacterView& fish) { return fish.level() == sought && swims(fish); });
+        [&](const CharacterView& fish) { return fish.level() == sought && !fish.isDead(); });
 }
 
 }  // namespace minnow

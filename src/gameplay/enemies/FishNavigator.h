@@ -17,8 +17,7 @@ public:
     /// Of equally near fishes, the first added. Empty when none meets the condition.
     Ref<CharacterView> FindClosestCharacter(Vector3 targetPosition,
                                             const std::function<bool(const CharacterView&)>& condition) const;
-    /// The living fish nearest to the player, of the highest level up to `level` that any fish in the water
-    /// has.
+    /// The living fish nearest to the player, of the highest level up to `level` that any fish has.
     Ref<CharacterView> GetNearestFishForOrder(int level) const;
 
 private:

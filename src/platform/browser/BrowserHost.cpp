@@ -21,14 +21,17 @@ BrowserHost::BrowserHost(std::filesystem::path data)
     dataFolder = _storage.folder();
     devices = {.renderer = &_renderer, .sound = _sound.get(), .web = &_web, .vibrator = _vibrator.get()};
     _page.onHidden = [this] { Hide(); };
+    _page.onContextLost = [this] { LoseGraphics(); };
     // The first frame after a while out of sight is as short as any.
     _page.onShown = [this] { _pacer.Tick(); };
 }
 
-void BrowserHost::Start(WorldMaker start) {
+void BrowserHost::Start(WorldMaker start, ProgressCheck holdsProgress) {
+    _holdsProgress = std::move(holdsProgress);
     _storage.Load([this, start = std::move(start)] {
         try {
             _world = start(*this);
+            AskToLastOnceProgressed();
         } catch (const std::exception& failure) {
             Fail("start", failure);
             return;
@@ -40,6 +43,10 @@ void BrowserHost::Start(WorldMaker start) {
 
 void BrowserHost::RunFrame(void* host) {
     auto& self = *static_cast<BrowserHost*>(host);
+    if (self.StoppedMidFrame()) {
+        return;
+    }
+    self._inFrame = true;
     try {
         self._page.Fit();
         self.Step(self._pacer.Tick());
@@ -49,6 +56,17 @@ void BrowserHost::RunFrame(void* host) {
     } catch (const std::exception& failure) {
         self.Fail("go on", failure);
     }
+    self._inFrame = false;
+}
+
+// An error of the page's script, thrown through a frame, passes every catch and ends the browser's loop of
+// frames, and leaves the world halfway through one.
+bool BrowserHost::StoppedMidFrame() {
+    if (_inFrame && !_stopped) {
+        Fail("go on",
+             std::runtime_error("Minnow stopped on a fault of its own. Reload the page to play on."));
+    }
+    return _stopped;
 }
 
 void BrowserHost::Step(float seconds) {
@@ -57,7 +75,9 @@ void BrowserHost::Step(float seconds) {
     if (_sound && _world->isPaused() != wasPaused) {
         _sound->SetPaused(_world->isPaused());
     }
-    _storage.Sync();
+    if (_storage.Sync()) {
+        AskToLastOnceProgressed();
+    }
     if (_world->hasQuit()) {
         emscripten_cancel_main_loop();
     }
@@ -65,20 +85,53 @@ void BrowserHost::Step(float seconds) {
 
 // The browser may end the page without another frame, so the pause, and the saves it makes, happen now.
 void BrowserHost::Hide() {
+    if (StoppedMidFrame()) {
+        return;
+    }
     if (_world && !_world->hasQuit()) {
+        _inFrame = true;
         try {
             Step(0);
         } catch (const std::exception& failure) {
             Fail("pause", failure);
+            return;
         }
+        _inFrame = false;
     }
     _storage.Sync(true);
 }
 
+// The page has paused the game as if hidden, which handed its saves to the browser. Nothing is drawn without
+// the context, so the game stays paused, while the saves go on to the browser for as long as that fails. A
+// reload starts with all that was saved.
+void BrowserHost::LoseGraphics() {
+    if (StoppedMidFrame()) {
+        return;
+    }
+    LogWarning("The browser took the graphics away");
+    _stopped = true;
+    emscripten_cancel_main_loop();
+    BrowserPage::ShowFailure(
+        "The browser took the graphics away from the game. Your progress is kept: reload "
+        "the page to play on.");
+}
+
 void BrowserHost::Fail(const char* doing, const std::exception& failure) {
     LogError("The game could not {}: {}", doing, failure.what());
+    _stopped = true;
     emscripten_cancel_main_loop();
+    _storage.Stop();
+    if (_sound) {
+        _sound->SetPaused(true);
+    }
     BrowserPage::ShowFailure(failure.what());
+}
+
+void BrowserHost::AskToLastOnceProgressed() {
+    if (_holdsProgress && _holdsProgress()) {
+        _storage.AskToLast();
+        _holdsProgress = nullptr;
+    }
 }
 
 }  // namespace engine

@@ -20,8 +20,9 @@ public:
     explicit BrowserHost(std::filesystem::path data);
 
     /// Loads the saves, then plays the world that `start` makes for as long as the page lives. Returns at
-    /// once.
-    void Start(WorldMaker start);
+    /// once. Once `holdsProgress` says that the saves hold what the player would miss, the browser is asked
+    /// to keep them for good.
+    void Start(WorldMaker start, ProgressCheck holdsProgress);
 
     std::optional<HostEvent> PollEvent() override { return _page.PollEvent(); }
     Screen screen() const override { return _page.layout().screen(); }
@@ -31,7 +32,13 @@ private:
     /// Takes the page's events, runs a frame unless the game is paused, and keeps what it saved.
     void Step(float seconds);
     void Hide();
+    /// Keeps the game paused, and offers to reload the page.
+    void LoseGraphics();
+    /// Stops the game where it is: no frame, sound or save follows.
     void Fail(const char* doing, const std::exception& failure);
+    /// Whether the game has stopped, as it does once a frame was cut short.
+    bool StoppedMidFrame();
+    void AskToLastOnceProgressed();
 
     BrowserPage _page;
     GlRenderer _renderer;
@@ -40,7 +47,10 @@ private:
     BrowserWebClient _web;
     BrowserStorage _storage;
     std::unique_ptr<World> _world;
+    ProgressCheck _holdsProgress;
     FramePacer _pacer;
+    bool _stopped = false;
+    bool _inFrame = false;
 };
 
 }  // namespace engine

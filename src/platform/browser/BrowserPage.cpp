@@ -37,10 +37,13 @@ EM_JS(int, RendererIsSoftware, (), {
     return /llvmpipe|softpipe|SwiftShader/.test(name) ? 1 : 0;
 });
 
-// The boxes of index.html: "notice", which fades by itself, and "failure", which stays.
+// The boxes of index.html: "notice", which fades by itself, and "failure", which stays. Hidden for a moment,
+// a box that has faded starts its fading again.
 EM_JS(void, ShowOnPage, (const char* box, const char* text), {
     const element = document.getElementById(UTF8ToString(box));
     element.querySelector(".text").textContent = UTF8ToString(text);
+    element.hidden = true;
+    void element.offsetWidth;
     element.hidden = false;
 });
 
@@ -202,8 +205,12 @@ void BrowserPage::OnPageHide(void* page) {
     static_cast<BrowserPage*>(page)->SetVisible(false);
 }
 
-int BrowserPage::OnContextLost(int, const void*, void*) {
-    ShowFailure("The browser took the graphics away from the game. Reload the page to play on.");
+int BrowserPage::OnContextLost(int, const void*, void* page) {
+    auto& self = *static_cast<BrowserPage*>(page);
+    self.SetVisible(false);
+    if (self.onContextLost) {
+        self.onContextLost();
+    }
     return false;
 }
 

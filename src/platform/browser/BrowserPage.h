@@ -36,10 +36,12 @@ public:
     /// wait for, as the browser draws none until the page is seen again.
     std::function<void()> onHidden;
     std::function<void()> onShown;
+    /// Called once the browser has taken the WebGL context away, after the page has been treated as hidden.
+    std::function<void()> onContextLost;
 
     /// Tells the page that a frame has been drawn, whose first hides the loading text.
     static void FrameDrawn();
-    /// Shows a line of text over the game for a while.
+    /// Shows a line of text over the game for a while, in place of the one shown before.
     static void ShowNotice(const std::string& text);
     /// Puts a message in place of the game, which has stopped.
     static void ShowFailure(const std::string& text);

@@ -24,11 +24,11 @@ void LogToConsole(LogLevel level, std::string_view line) {
 }  // namespace
 
 // The page keeps the host until it is closed, long after this returns.
-int Play(const char*, const char* folder, const WorldMaker& start) {
+int Play(const char*, const char* folder, const WorldMaker& start, const ProgressCheck& holdsProgress) {
     static const LogListener console(&LogToConsole);
     try {
         static auto* host = new BrowserHost(std::filesystem::path("/") / folder);
-        host->Start(start);
+        host->Start(start, holdsProgress);
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         LogError("{}", failure.what());

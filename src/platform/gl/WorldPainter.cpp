@@ -70,8 +70,8 @@ void WorldPainter::Paint(const WorldView& view) {
     glDisable(GL_CULL_FACE);
     PaintFloors(view);
     PaintDecals(view);
-    PaintSeenThrough(view, batches);
     PaintOverlays(view);
+    PaintSeenThrough(view, batches);
 }
 
 void WorldPainter::PaintMeshes(const WorldView& view, std::span<const MeshBatch> batches, bool dappled) {
@@ -159,14 +159,15 @@ void WorldPainter::PaintSeenThrough(const WorldView& view, std::span<const MeshB
     }
     Use(_outline, view);
     glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     const Vector2 designPixel = Vector2(1 / view.lens.aspect, 1) * (2 * view.outlineScale / kDesignHeight);
-    // First the body itself is pushed to the far plane, so that only the rim of the hull around it can pass
-    // the test that follows: behind something, where the depth is nearer than the hull's.
+    // First the body itself is pulled to the near plane, so that only the rim of the hull around it passes
+    // the test that follows, over whatever lies in front of it or flashes over it.
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_ALWAYS);
-    glDepthRangef(1, 1);
+    glDepthRangef(0, 0);
     glCullFace(GL_BACK);
     for (const MeshBatch& batch : batches) {
         if (!seenThrough(batch)) {
@@ -179,8 +180,7 @@ void WorldPainter::PaintSeenThrough(const WorldView& view, std::span<const MeshB
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
-    glDepthFunc(GL_GREATER);
-    glDepthRangef(0, 1);
+    glDepthFunc(GL_LESS);
     glCullFace(GL_FRONT);
     for (const MeshBatch& batch : batches) {
         if (!seenThrough(batch)) {
@@ -193,7 +193,7 @@ void WorldPainter::PaintSeenThrough(const WorldView& view, std::span<const MeshB
         _outline.Set("uInk", Lerp(surface.ink, view.water.sand, surface.fade));
         _meshes.Of(batch.first->mesh, *batch.first->mesh).DrawHull(batch.copies(), _counts);
     }
-    glDepthFunc(GL_LESS);
+    glDepthRangef(0, 1);
     glDisable(GL_CULL_FACE);
 }
 

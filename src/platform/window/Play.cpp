@@ -8,7 +8,7 @@
 
 namespace engine {
 
-int Play(const char* title, const char* folder, const WorldMaker& start) {
+int Play(const char* title, const char* folder, const WorldMaker& start, const ProgressCheck&) {
     try {
         const std::filesystem::path dataFolder = UserDataFolder(folder);
         OpenLogFile(dataFolder / (std::string(folder) + ".log"));

@@ -61,6 +61,12 @@ Vector2 CanvasWorldPositionLinker::anchor() {
     return rectTransform().anchorMin();
 }
 
+void CanvasWorldPositionLinker::Arrive() {
+    if (const std::optional<Vector2> to = goal()) {
+        rectTransform().SetAnchors(*to, *to);
+    }
+}
+
 void CanvasWorldPositionLinker::OnLateFrame() {
     const std::optional<Vector2> to = goal();
     if (!to) {

@@ -29,6 +29,8 @@ public:
     std::optional<Vector2> goal() const;
     /// Where its anchors stand now.
     Vector2 anchor();
+    /// Puts its anchors at once where they glide to.
+    void Arrive();
     void setWorldPosition(Vector3 position) { _worldPosition = position; }
 
 private:

@@ -1,8 +1,11 @@
 #include "services/messages/ClearOfMessages.h"
 
+#include <utility>
+
 #include "engine/camera/Camera.h"
 #include "engine/graphics/Lens.h"
 #include "engine/host/Application.h"
+#include "engine/scene/RunScoped.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +16,15 @@ namespace {
 
 // Below this opacity a bar is fading out, and a message may cross it.
 constexpr float kFaint = 0.5f;
+
+// What a world canvas shows lies within this many times the reach of its own rectangle, so that one farther
+// off the screen than that shows nothing on it.
+constexpr float kCanvasReach = 2;
+
+/// How far from its object the farthest corner of a rectangle lies.
+float FarthestCorner(const Rect& rect) {
+    return glm::length(glm::max(glm::abs(rect.min()), glm::abs(rect.max())));
+}
 
 float Largest(Vector3 scale) {
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
@@ -30,10 +42,33 @@ std::optional<Rect> AroundBall(const Lens& lens, Vector3 center, float radius) {
     return Rect{Vector2(middle) * screen - reach, reach * 2.0f};
 }
 
+/// How a piece lands on the screen, and how opaque it is drawn, worked out as the interface draws it: from
+/// its canvas down. None if the canvas is no longer above it.
+std::optional<std::pair<Placement, float>> DrawnFrom(const Canvas& canvas, const Lens& lens,
+                                                     const Transform& piece) {
+    const Ref<CanvasGroup> group = piece.GetComponent<CanvasGroup>();
+    const float own = group && group->enabled() ? group->alpha() : 1;
+    if (&piece == &canvas.transform()) {
+        return std::pair{Placement::OfRoot(canvas, lens), own};
+    }
+    const Ref<Transform> parent = piece.parent();
+    auto above = parent ? DrawnFrom(canvas, lens, *parent) : std::nullopt;
+    if (!above) {
+        return std::nullopt;
+    }
+    return std::pair{above->first.OfChild(piece), above->second * own};
+}
+
+/// Those that are watched and enabled.
+struct Watched {
+    std::vector<Ref<ClearOfMessages>> members;
+};
+
 }  // namespace
 
 void ClearOfMessages::Describe(Fields<ClearOfMessages>& fields) {
     fields.Data("_radius", &ClearOfMessages::_radius).AtLeast(0);
+    fields.Data("_watched", &ClearOfMessages::_watched);
     fields.Check([](const ClearOfMessages& self) -> std::string {
         if (self._radius > 0 || self.GetComponent<RectTransform>()) {
             return "";
@@ -54,9 +89,17 @@ void ClearOfMessages::OnEnable() {
         }
     }
     EnabledRoll::OnEnable();
+    if (_watched) {
+        RunScoped<Watched>().members.emplace_back(*this);
+    }
 }
 
-std::vector<Rect> ClearOfMessages::ScreenRects(const Rect& area) {
+void ClearOfMessages::OnDisable() {
+    std::erase(RunScoped<Watched>().members, this);
+    EnabledRoll::OnDisable();
+}
+
+std::vector<Rect> ClearOfMessages::ScreenRects(const Rect& area, bool watched) {
     std::vector<Rect> rects;
     const Ref<Camera> camera = Camera::main();
     if (!camera) {
@@ -64,30 +107,37 @@ std::vector<Rect> ClearOfMessages::ScreenRects(const Rect& area) {
     }
     const Lens lens = camera->lens();
     const Frustum sight(lens);
-    const auto near = [&](Vector3 center, float reach) {
-        if (!sight.Touches(center, reach)) {
+    const auto near = [&](const Transform& transform, float reach) {
+        reach *= Largest(transform.worldScale());
+        if (!sight.Touches(transform.position(), reach)) {
             return false;
         }
-        const std::optional<Rect> around = AroundBall(lens, center, reach);
+        const std::optional<Rect> around = AroundBall(lens, transform.position(), reach);
         return around && around->Overlaps(area);
     };
-    for (const Ref<ClearOfMessages>& piece : enabled()) {
+    // The pieces of one badge come one after the other, and share its answer.
+    const Canvas* lastCanvas = nullptr;
+    bool isLastNear = false;
+    for (const Ref<ClearOfMessages>& piece : watched ? RunScoped<Watched>().members : enabled()) {
         const Transform& transform = piece->transform();
-        const float scale = Largest(transform.worldScale());
         if (piece->_radius > 0) {
-            if (near(transform.position(), piece->_radius * scale)) {
-                rects.push_back(*AroundBall(lens, transform.position(), piece->_radius * scale));
+            if (near(transform, piece->_radius)) {
+                const float reach = piece->_radius * Largest(transform.worldScale());
+                rects.push_back(*AroundBall(lens, transform.position(), reach));
             }
             continue;
         }
-        // A piece on a world canvas lies within this reach of its object.
-        const Rect own = piece->_rect->rect();
-        const float reach = glm::length(glm::max(glm::abs(own.min()), glm::abs(own.max()))) * scale;
-        if (piece->_worldCanvas && !near(transform.position(), reach)) {
-            continue;
+        if (const Canvas* canvas = piece->_worldCanvas.get()) {
+            if (canvas != std::exchange(lastCanvas, canvas)) {
+                isLastNear =
+                    near(canvas->transform(), kCanvasReach * FarthestCorner(RectOf(canvas->transform())));
+            }
+            if (!isLastNear) {
+                continue;
+            }
         }
         if (OpacityOf(transform) >= kFaint) {
-            if (const std::optional<Rect> rect = Placement::Of(transform).Around(own);
+            if (const std::optional<Rect> rect = Placement::Of(transform).Around(piece->_rect->rect());
                 rect && rect->Overlaps(area)) {
                 rects.push_back(*rect);
             }

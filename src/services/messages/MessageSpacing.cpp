@@ -21,9 +21,9 @@ namespace {
 // Room kept free around a message, in its own heights: a word's space beside it, so that two numbers never
 // read as one, and a little above and below.
 const Vector2 kRoomBetweenWords(0.35f, 0.1f);
-// A message that has faded in and then below this opacity is going, and leaves its place to the next.
+// Below this opacity a message is going, and leaves its place to the next.
 constexpr float kGoing = 0.3f;
-constexpr float kPassing = 0.45f;  // the opacity of a message that flies in past another
+constexpr int kCrowdedWait = 10;  // frames between the looks for a free spot of a message in a crowd
 // The spots that a message may take, in steps of half its height from where it belongs: this many each way.
 constexpr int kFarthestStep = 8;
 
@@ -148,58 +148,75 @@ void MessageSpacing::Update() {
     Obstacles obstacles;
     for (Entry& entry : _entries) {
         IconLabelDataPanel& panel = *entry.panel;
-        const std::optional<Rect> shown = ShownRect(panel);
-        if (!shown) {
+        // A new message shows at once where it belongs, rather than glide there from where its panel was.
+        if (!entry.placed) {
+            panel.canvasWorldPositionLinker().Arrive();
+        }
+        const std::optional<Rect> drawn = ShownRect(panel);
+        if (!drawn) {
             continue;
         }
-        // Where it belongs: where its ride takes it, had it not been moved. Once it has flown in, it covers
-        // the way that it still has to glide after its ride too.
-        const Vector2 glide = GlideLeft(panel);
-        Rect spot = Moved(*shown, glide - OnScreen(panel.transform(), Vector2(entry.moved)));
-        if (entry.shown) {
-            spot = Around(spot, Moved(spot, -glide));
-        }
-        if (!entry.placed || (entry.shown && OverlapsAny(*shown, obstacles.drawn))) {
-            Shift(entry, Place(spot, obstacles));
+        // Where it belongs: where its ride takes it, had it not been moved; and the way that it still has to
+        // glide after its ride.
+        const Rect unmoved = Moved(*drawn, -OnScreen(panel.transform(), Vector2(entry.moved)));
+        const Rect spot = Around(unmoved, Moved(unmoved, GlideLeft(panel)));
+        if (!entry.placed || (--entry.wait <= 0 && IsRiddenOutOfPlace(*drawn, obstacles))) {
+            // Where the crowd leaves it no free spot, it stays where it is and looks again a while later.
+            const std::optional<Vector2> shift = Place(spot, obstacles, !entry.placed);
+            Shift(entry, shift.value_or(entry.shift));
+            entry.wait = shift ? 0 : kCrowdedWait;
             entry.placed = true;
         }
-        // On its way in from where its panel was, it stays faint while it passes another.
-        CanvasGroup& group = panel.canvasGroup();
-        if (!entry.shown && OverlapsAny(*shown, obstacles.messages)) {
-            group.setAlpha(std::min(group.alpha(), kPassing));
-        }
-        const float alpha = group.alpha();
+        const float alpha = panel.canvasGroup().alpha();
         entry.shown = entry.shown || alpha >= 1;
         if (!entry.shown || alpha >= kGoing) {
             obstacles.messages.push_back(Moved(spot, entry.shift));
-            if (entry.shown) {
-                obstacles.drawn.push_back(*ShownRect(panel));
-            }
+            obstacles.drawn.push_back(ShownRect(panel).value_or(*drawn));
         }
     }
 }
 
-Vector2 MessageSpacing::Place(const Rect& spot, Obstacles& obstacles) {
-    const Vector2 room = kRoomBetweenWords * spot.size.y;
-    const float pitch = spot.size.y / 2;
+const std::vector<Rect>& MessageSpacing::Watched(Obstacles& obstacles) {
+    if (!obstacles.watched) {
+        const Rect screen{Vector2(0), Vector2(Application::screen().size)};
+        obstacles.watched = ClearOfMessages::ScreenRects(screen, true);
+    }
+    return *obstacles.watched;
+}
+
+const std::vector<Rect>& MessageSpacing::Covers(Obstacles& obstacles) {
     if (!obstacles.covers) {
         obstacles.covers = InterfaceCover::ScreenRects();
     }
-    std::vector<Rect> fixed = ClearOfMessages::ScreenRects(spot.Grown(Vector2(kFarthestStep * pitch) + room));
-    fixed.insert(fixed.end(), obstacles.covers->begin(), obstacles.covers->end());
+    return *obstacles.covers;
+}
+
+bool MessageSpacing::IsRiddenOutOfPlace(const Rect& drawn, Obstacles& obstacles) {
+    return OverlapsAny(drawn, obstacles.drawn) || OverlapsAny(drawn, Watched(obstacles)) ||
+           OverlapsAny(drawn, Covers(obstacles)) || !Inside(drawn, Application::screen().safeArea);
+}
+
+std::optional<Vector2> MessageSpacing::Place(const Rect& spot, Obstacles& obstacles, bool lands) {
+    const Vector2 room = kRoomBetweenWords * spot.size.y;
+    const float pitch = spot.size.y / 2;
+    // Every bar nearby where it lands; afterwards, as it rides along, only those watched.
+    const std::vector<Rect> bars = lands ? ClearOfMessages::ScreenRects(spot.Grown(
+                                               Vector2(static_cast<float>(kFarthestStep) * pitch) + room))
+                                         : Watched(obstacles);
     const Rect screen = Application::screen().safeArea;
-    // Clear of everything if it can be; where the crowd leaves no such spot, clear of the other messages at
-    // least, over a bar rather than on another number.
-    for (const bool clearOfFixed : {true, false}) {
+    // Clear of everything if it can be; where the crowd leaves no such spot, over a bar or the body rather
+    // than on another message or under the interface.
+    for (const bool aroundBars : {true, false}) {
         for (const Vector2& step : Steps()) {
             const Rect rect = Moved(spot, step * pitch);
-            if (Inside(rect, screen) && !(clearOfFixed && OverlapsAny(rect, fixed)) &&
-                !OverlapsAny(rect.Grown(room), obstacles.messages)) {
+            const Rect roomy = rect.Grown(room);
+            if (Inside(rect, screen) && !OverlapsAny(roomy, Covers(obstacles)) &&
+                !OverlapsAny(roomy, obstacles.messages) && !(aroundBars && OverlapsAny(roomy, bars))) {
                 return step * pitch;
             }
         }
     }
-    return Vector2(0);
+    return std::nullopt;
 }
 
 void MessageSpacing::Shift(Entry& entry, Vector2 pixels) {

@@ -29,6 +29,25 @@ TEST(Grid, TheNearestNodeMayBeUnwalkableAndStillHasNeighbours) {
     EXPECT_EQ(grid.GetNearest({1e30f, 1, NAN}).position, Vector3Int(19750, 1000, -19750));
 }
 
+TEST(Grid, AWallThatGoesJoinsItsTwoSidesButLeavesThemTwoRooms) {
+    const Shape gate = Shape::Box({0, 1, 0}, {41, 2, 0.6f});
+    Grid grid = Baked({gate});
+    const Vector2 south{0, -3};
+    const Vector2 north{0, 3};
+    EXPECT_NE(grid.AreaAt(south), grid.AreaAt(north));
+    grid.Bake({}, gate.bounds());
+    EXPECT_EQ(grid.AreaAt(south), grid.AreaAt(north));
+    EXPECT_NE(grid.RoomAt(south), grid.RoomAt(north));
+    EXPECT_EQ(grid.NearestInRoom(north, grid.RoomAt(north)), north);
+    const std::optional<Vector2> kept = grid.NearestInRoom(north, grid.RoomAt(south));
+    ASSERT_TRUE(kept);
+    EXPECT_LT(kept->y, -0.3f);
+    EXPECT_GT(kept->y, -1.5f);
+
+    grid.Bake({}, grid.bounds());
+    EXPECT_EQ(grid.RoomAt(south), grid.RoomAt(north)) << "a bake of the whole grid lays the rooms anew";
+}
+
 TEST(Grid, GroundOutsideTheWallsCanBeRuledOut) {
     const Grid grid = Baked({Shape::Box({10, 1, 0}, {1, 2, 20}), Shape::Box({-10, 1, 0}, {1, 2, 20}),
                              Shape::Box({0, 1, 10}, {20, 2, 1}), Shape::Box({0, 1, -10}, {20, 2, 1})},

@@ -1,5 +1,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InSight.h"
+#include "engine/ui/InterfaceCover.h"
 #include "engine/ui/SightFader.h"
 #include "support/TestWorld.h"
 
@@ -41,6 +43,22 @@ TEST(SightFader, ACardGrowsFaintWhileAFishSwimsBehindItAndWholeOnceItHasPassed) 
     world.Get("Fish").SetActive(false);
     world.Advance(0.5f);
     EXPECT_EQ(alpha(), 1) << "one that is gone is not waited for";
+}
+
+TEST(SightFader, ABarGivesWayOnlyToWhatIsUrgent) {
+    std::string scene = kCardScene;
+    scene.replace(scene.find("_faint: 0.25}"), 13,
+                  "_faint: 0.25, _urgentOnly: true}\n        InterfaceCover: {}");
+    TestWorld world;
+    world.LoadScene(scene);
+    const auto alpha = [&] { return world.Get<CanvasGroup>("Hud/Card").alpha(); };
+    world.Advance(0.5f);
+    EXPECT_EQ(alpha(), 1) << "a fish that cannot reach the player soon";
+
+    world.Get<InSight>("Fish").setUrgency([] { return true; });
+    world.Advance(0.5f);
+    EXPECT_EQ(alpha(), 0.25f);
+    EXPECT_EQ(InterfaceCover::ScreenRects().size(), 1u) << "faint for a moment, it still frames the play";
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ TEST(Gate, KeepsTheOffersEarnedWhileItOpensAndShowsThemOneAfterAnother) {
     EXPECT_EQ(OffersOverTime(game, 12), 2);
 }
 
-TEST(Gate, AnOfferThatFallsDueUnderANewFishOpensOnceAsTheFishCloses) {
+TEST(Offer, ThatFallsDueWhileANewFishIsShownOpensOnce) {
     TestGame game{"lagoon"};
     game.player().levelModule().LevelUp();
     game.Advance(0.2f);
@@ -162,12 +162,12 @@ TEST(BossArena, StartsOneFightWhoseBarAndMusicFollowTheBoss) {
     }
     EXPECT_EQ(arena.onComplete.dispatchCount(), 1);
     EXPECT_TRUE(music.isPlaying());
-    EXPECT_EQ(game.Get<Text>("BossBar/Safe/Content/Boss/Name").text(), "King Gulp");
+    EXPECT_EQ(game.Get<Text>("BossBar/Safe/Content/Face/Boss/Name").text(), "King Gulp");
 
     HealthModule& health = arena.boss().healthModule();
     health.setAmount(health.maxHealthAmount() / 4);
     game.Advance(1);
-    EXPECT_NEAR(game.Get<Slider>("BossBar/Safe/Content/Boss").value(), 0.25f, 0.01f);
+    EXPECT_NEAR(game.Get<Slider>("BossBar/Safe/Content/Face/Boss").value(), 0.25f, 0.01f);
     health.setAmount(0);
     game.Advance(4);
     EXPECT_FALSE(music.isPlaying());

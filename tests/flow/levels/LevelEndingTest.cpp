@@ -39,7 +39,7 @@ TEST(Victory, IsSavedAndPaidAtOnceAndShownAsThePopupOpens) {
 
 TEST(Victory, CountsTheCoinsOfTheWinIntoTheCounterAsThePopupCountsThem) {
     TestGame game{"lagoon"};
-    const Text& counter = game.Get<Text>("Hud/Safe/Coins/Counter/Amount");
+    const Text& counter = game.Get<Text>("Hud/Safe/Coins/Counter/Face/Amount");
     const Text& label = game.Get<Text>("Victory/Content/Window/Coins/Amount");
     game.KillTargets();
     ASSERT_TRUE(game.AdvanceUntil([&] { return IsOpen(game, "Victory"); }));

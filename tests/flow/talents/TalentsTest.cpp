@@ -162,6 +162,22 @@ TEST(Talents, TheCardsKeepTheirPlacesFromOneVisitToTheNext) {
     EXPECT_EQ(order(), seen);
 }
 
+TEST(Talents, ExactlyThePriceBuysADrawAndACoinLessDoesNot) {
+    for (const int lacking : {0, 1}) {
+        SCOPED_TRACE(fmt::format("{} coin short", lacking));
+        TestMenu menu;
+        const int price = WholeAmount(menu.First<DrawTalentButton>().GetPrice());
+        SoftCurrencyModel().setAmount(static_cast<float>(price - lacking));
+        menu.Visit();
+        menu.OpenTab("Talents");
+        EXPECT_EQ(menu.Get<ViewPresenter>(TestMenu::kSafe + "Tabs/DrawMarker").showed(), lacking == 0);
+        EXPECT_EQ(menu.Get<Button>(kDraw).interactable(), lacking == 0);
+        menu.Press(kDraw);
+        EXPECT_EQ(menu.Shows("DrawPopup/Content"), lacking == 0);
+        EXPECT_EQ(menu.coins(), lacking == 0 ? 0 : price - lacking);
+    }
+}
+
 TEST(Talents, RaritiesComeUpByTheirChances) {
     TestMenu menu;
     Object& drawer = menu.Get("DrawPopup/Content");

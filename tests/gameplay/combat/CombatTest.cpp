@@ -54,6 +54,24 @@ TEST_F(Combat, ABrokenShieldComesBackAtItsNextRegeneration) {
     EXPECT_EQ(shield().amount(), 1);
 }
 
+TEST_F(Combat, AShieldRegrowsToItsLevelAndStaysThereHoweverLongItIsLeftAlone) {
+    for (const auto& [level, left] : {std::pair{1, 0}, {2, 0}, {2, 1}}) {
+        SCOPED_TRACE(fmt::format("level {}, {} left", level, left));
+        world.LoadScene("{Victim: {extends: templates/fighter}, Attacker: {extends: templates/fighter}}");
+        shield().regenerationValue.AddModifier("upgrade", FloatModifier(level, NumericAction::Add));
+        for (int hit = left; hit < level; ++hit) {
+            Hit(10);
+        }
+        float most = 0;
+        for (int second = 0; second < 200; ++second) {
+            world.Advance(1);
+            most = std::max(most, shield().amount());
+        }
+        EXPECT_EQ(most, level);
+        EXPECT_EQ(shield().amount(), level);
+    }
+}
+
 TEST_F(Combat, AReviveTurnsDeathIntoFullHealthOnce) {
     std::vector<std::string> told;
     health().onHealthChange.On(&health(), [&](float amount) { told.push_back(fmt::format("{:g}", amount)); });

@@ -1,5 +1,6 @@
 #include "core/modules/SceneModulesContainer.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/ui/InSight.h"
 #include "engine/ui/Text.h"
 #include "gameplay/enemies/CharacterCollection.h"
 #include "gameplay/enemies/EntitiesWorldBuffs.h"
@@ -91,6 +92,22 @@ TEST(Fish, ItStopsSteeringAsItDies) {
     EXPECT_EQ(fish.transform().position(), position);
 }
 
+// The bars over the play give way to a fighter only while it could reach the player within two seconds.
+TEST(Fish, AFighterIsUrgentToSeeWhileItCouldReachThePlayerSoonAndAlive) {
+    TestLevel level("Fish: {extends: templates/fishes/prickle, position: [2.5, 1, 0]}");
+    CharacterView& fish = level.Get<CharacterView>("Fish");
+    fish.movement().blocker().Add("held for the test");
+    level.Advance(0.1f);
+    const InSight& sight = level.Get<InSight>("Fish/Size/Body");
+    EXPECT_TRUE(sight.urgent()) << "2.5 off, and two seconds at 1.1 from its sight's edge";
+    fish.transform().setPosition({6, 1, 0});
+    EXPECT_FALSE(sight.urgent());
+
+    fish.transform().setPosition({2.5f, 1, 0});
+    fish.DealPureDamage(100);
+    EXPECT_FALSE(sight.urgent()) << "once dead";
+}
+
 TEST(Fish, ItsViewGoesWithItsLifeAndItsParticlesPlayWhenItIsEaten) {
     StillFish level;
     Object& parts = level.Spawn(R"(
@@ -148,19 +165,6 @@ TEST(FishNavigation, TheArrowPointsToTheNearestLivingFishWhileThatIsFar) {
     level.Advance(1);
     EXPECT_EQ(arrow.localScale().x, 1);
     EXPECT_LT(Angle(arrow.forward(), far.transform().position() - level.player().transform().position()), 1);
-}
-
-TEST(FishNavigation, TheArrowLeadsOnToTheFishesOfThePlayersLevelPastThoseItHasOutgrownOrCannotYetEat) {
-    TestLevel level;
-    level.player().levelModule().LevelUp();
-    level.player().levelModule().LevelUp();
-    const Transform& arrow = level.Get("Player/Arrow/Pivot/Arrow").transform();
-    Hatch(level, 1, {0, 1, -12});
-    Hatch(level, 4, {-10, 1, 5});
-    CharacterView& next = Hatch(level, 3, {0, 1, 25});
-    level.Advance(1);
-    EXPECT_EQ(arrow.localScale().x, 1);
-    EXPECT_LT(Angle(arrow.forward(), next.transform().position() - level.player().transform().position()), 1);
 }
 
 TEST(FishNavigation, AJumpPointThrowsThePlayerOverAndItsOppositeWaitsASecond) {

@@ -78,7 +78,7 @@ TEST_F(GlRendererTest, EmissionFlashesAMeshAndItHidesShapesUnlessTheyAreOnTop) {
     EXPECT_THAT(At(0, 0), Looks(kRed));
 }
 
-TEST_F(GlRendererTest, ThePlayersOutlineShowsThroughABodyOverItAndSceneryBeforeItThinsOut) {
+TEST_F(GlRendererTest, ThePlayersOutlineShowsThroughABodyOrAFlashOverItAndSceneryBeforeItThinsOut) {
     // A big white body hangs over a small player whose outline is green.
     MeshRenderer& player = AddGem();
     player.transform().setLocalScale(Vector3(0.5f));
@@ -92,6 +92,13 @@ TEST_F(GlRendererTest, ThePlayersOutlineShowsThroughABodyOverItAndSceneryBeforeI
     EXPECT_THAT(At(0.1f, 0), Looks(kWhite)) << "the body still hides the player";
     EXPECT_THAT(At(0.62f, 0), Looks(kGreen)) << "but not its outline";
     EXPECT_THAT(At(1.2f, 0), Looks(kWhite));
+
+    // And a flash over everything, as a blast's, leaves it too.
+    Object& flash = world.Spawn("components: {Disc: {radius: 3, color: FFFFFF, onTop: true}}");
+    world.Step();
+    EXPECT_THAT(At(0.1f, 0), Looks(kWhite));
+    EXPECT_THAT(At(0.62f, 0), Looks(kGreen)) << "the outline over a flash";
+    DestroyNow(flash);
 
     // Scenery in the same place thins out to show the player.
     body.material().surface.caustics = 0.3f;

@@ -14,7 +14,7 @@ constexpr Surface kRedScenery{.outlineWidth = 0, .haze = 0, .gloss = 0, .caustic
 const Vector4 kUnlit{0, 0, 0, static_cast<float>(PaintKind::Unlit)};
 
 /// An octahedron that reaches 1 along each axis.
-SharedMesh Gem() {
+SharedMesh Pebble() {
     std::vector<MeshVertex> vertices;
     for (const Vector3& corner : {kUp, -kUp, kForward, kRight, -kForward, -kRight}) {
         vertices.push_back(
@@ -100,47 +100,60 @@ private:
 // one behind the eye, which makes the shaders thin the whole batch, so that any pixel of theirs that the
 // shaders leave out tells that the cone was wrong.
 TEST_F(Thinning, WhateverTheShadersThinTheConeKeeps) {
-    const SharedMesh mesh = Spindle();
-    const std::array poses{
-        MeshPose{}, MeshPose{.phase = 1.2f, .wag = 1, .waves = 6, .turn = 1.5f, .mouth = 0.3f, .flap = 0.5f}};
+    // A fish that bends and sways, whose reach the cone must allow for, and pebbles so small that it holds
+    // them to a hair of its edge.
+    struct Kind {
+        SharedMesh mesh;
+        float scale;
+        std::vector<MeshPose> poses;
+    };
+    const std::array kinds{
+        Kind{Spindle(),
+             2,
+             {MeshPose{},
+              MeshPose{.phase = 1.2f, .wag = 1, .waves = 6, .turn = 1.5f, .mouth = 0.3f, .flap = 0.5f}}},
+        Kind{Pebble(), 0.1f, {MeshPose{}}}};
     // A ball, and a span out ahead of the player and down to the floor.
     for (const Vector3& span : {Vector3(0), Vector3(1.2f, -0.35f, 1.5f)}) {
-        const WorldView view = Looking({0, 1, 0, 1.5f}, span);
-        const ThinningCone cone(view);
-        std::vector<MeshDraw> kept;
-        int all = 0;
-        for (const MeshPose& pose : poses) {
-            for (float x = -5; x <= 5; x += 0.25f) {
-                for (float z = -5; z <= 5; z += 0.25f) {
-                    for (const float height : {1.0f, 6.0f, 20.0f}) {
-                        const MeshDraw draw{mesh,
-                                            PoseMatrix({x, height, z}, Euler({0, x * 40, 0}), Vector3(2)),
-                                            kRedScenery, pose};
-                        ++all;
-                        if (!cone.MayThin(draw)) {
-                            kept.push_back(draw);
+        for (const auto& [mesh, scale, poses] : kinds) {
+            const WorldView view = Looking({0, 1, 0, 1.5f}, span);
+            const ThinningCone cone(view);
+            std::vector<MeshDraw> kept;
+            int all = 0;
+            for (const MeshPose& pose : poses) {
+                for (float x = -5; x <= 5; x += 0.25f) {
+                    for (float z = -5; z <= 5; z += 0.25f) {
+                        for (const float height : {1.0f, 6.0f, 20.0f}) {
+                            const MeshDraw draw{
+                                mesh, PoseMatrix({x, height, z}, Euler({0, x * 40, 0}), Vector3(scale)),
+                                kRedScenery, pose};
+                            ++all;
+                            if (!cone.MayThin(draw)) {
+                                kept.push_back(draw);
+                            }
                         }
                     }
                 }
             }
-        }
-        EXPECT_GT(kept.size(), all / 4) << "much of the sea lies clear of the cone";
+            EXPECT_GT(kept.size(), all / 4) << "much of the sea lies clear of the cone";
 
-        const MeshDraw behindTheEye{
-            mesh, PoseMatrix(view.lens.position - view.lens.rotation * kForward * 2.0f), kRedScenery};
-        ASSERT_TRUE(cone.MayThin(behindTheEye));
-        // Copies far apart on the screen share a view, so that few hide each other. The current sways one way
-        // and then the other.
-        const std::size_t views = (kept.size() + MeshBatch::kMostCopies - 2) / (MeshBatch::kMostCopies - 1);
-        for (std::size_t first = 0; first < views; ++first) {
-            WorldView drawn = view;
-            drawn.meshes.push_back(behindTheEye);
-            for (std::size_t at = first; at < kept.size(); at += views) {
-                drawn.meshes.push_back(kept[at]);
-            }
-            for (const float time : {0.0f, 2.244f}) {
-                drawn.time = time;
-                EXPECT_EQ(ThinnedShare(drawn), 0) << "some of view " << first << " of " << views;
+            const MeshDraw behindTheEye{
+                mesh, PoseMatrix(view.lens.position - view.lens.rotation * kForward * 2.0f), kRedScenery};
+            ASSERT_TRUE(cone.MayThin(behindTheEye));
+            // Copies far apart on the screen share a view, so that few hide each other. The current sways one
+            // way and then the other.
+            const std::size_t views =
+                (kept.size() + MeshBatch::kMostCopies - 2) / (MeshBatch::kMostCopies - 1);
+            for (std::size_t first = 0; first < views; ++first) {
+                WorldView drawn = view;
+                drawn.meshes.push_back(behindTheEye);
+                for (std::size_t at = first; at < kept.size(); at += views) {
+                    drawn.meshes.push_back(kept[at]);
+                }
+                for (const float time : {0.0f, 2.244f}) {
+                    drawn.time = time;
+                    EXPECT_EQ(ThinnedShare(drawn), 0) << "some of view " << first << " of " << views;
+                }
             }
         }
     }
@@ -150,7 +163,7 @@ TEST_F(Thinning, WhateverTheShadersThinTheConeKeeps) {
 // stands, thins where it covers them, whichever way the player faces; well behind the player, or beside it
 // and its ring, scenery keeps its look.
 TEST_F(Thinning, SceneryOverThePlayerOrItsRingThins) {
-    const SharedMesh gem = Gem();
+    const SharedMesh pebble = Pebble();
     for (const Vector3& ahead : {Vector3(0, 0, 1.8f), Vector3(0, 0, -1.8f)}) {
         const WorldView view = Looking({0, 1, 0, 1.5f}, ahead + Vector3(0, -0.35f, 0));
         const Vector3 player = Vector3(view.clearing);
@@ -159,7 +172,7 @@ TEST_F(Thinning, SceneryOverThePlayerOrItsRingThins) {
         // How much of a pebble of scenery thins out at a point.
         const auto at = [&](Vector3 point) {
             WorldView drawn = view;
-            drawn.meshes.push_back({gem, PoseMatrix(point, kNoRotation, Vector3(0.15f)), kRedScenery});
+            drawn.meshes.push_back({pebble, PoseMatrix(point, kNoRotation, Vector3(0.15f)), kRedScenery});
             return ThinnedShare(drawn);
         };
         const auto before = [&](Vector3 point, float by) {

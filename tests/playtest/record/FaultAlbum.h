@@ -7,10 +7,11 @@ namespace minnow {
 
 class Console;
 class ScreenAudit;
+struct Episode;
 
-/// Keeps pictures of the worst moments that the audit finds: for each field, the first frame of each of its
-/// few longest episodes, and of a pile of texts, its first few. A picture is named by its field, the moment
-/// it was taken and, once the episode is over, how long that lasted.
+/// Keeps pictures of the worst moments that the audit finds, if pictures were asked for: the first frame of
+/// each of the few longest episodes of each field, and of the first few piles of texts. A picture is named by
+/// its field, the moment it was taken, what hid what and, once the episode is over, how long that lasted.
 class FaultAlbum {
 public:
     FaultAlbum(Console& console, ScreenAudit& audit) : _console(console), _audit(audit) {}
@@ -19,13 +20,13 @@ public:
     void Update(bool last = false);
 
 private:
-    void Keep(const std::string& field, double seconds);
+    void Keep(const Episode& episode);
 
     Console& _console;
     ScreenAudit& _audit;
-    std::map<std::string, std::string> _pending;  // the picture of the episode under way, by field
-    std::map<std::string, std::multimap<double, std::string>> _kept;  // by field, longest last
-    std::map<std::string, int> _piles;
+    std::map<std::string, std::string> _pending;                      // the picture of the episode under way
+    std::map<std::string, std::multimap<double, std::string>> _kept;  // by field, shortest first
+    int _piles = 0;
 };
 
 }  // namespace minnow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,8 @@
 #include "engine/host/Renderer.h"
 
 namespace minnow {
+
+struct Shown;
 
 /// What the audit found, over all the frames it judged. Times are seconds of play.
 struct AuditTotals {
@@ -27,43 +30,56 @@ struct AuditTotals {
     std::string ToJson() const;
 };
 
+/// A stretch of frames in which one fault lasted, such as the player under a fish's badge.
+struct Episode {
+    std::string field;  // "player_hidden" and so on
+    double start = 0;   // by the audit's clock
+    double length = 0;  // seconds of play; a pile of texts has none
+    std::string what;   // what hid what at its start, by the names of the objects that drew them
+};
+
 /// A renderer that paints nothing and judges every frame of play by what it shows: whether a threat near the
 /// player lies under the interface, whether the player is drawn over or pushed out of the open screen,
-/// whether floating texts pile up and whether signs over the world slide under the interface.
+/// whether floating texts pile up and whether signs over the world slide under the interface. `Shown` says
+/// how it reads a frame.
 ///
-/// It reads only what is drawn, as the camera and the canvases place it: each mesh, decal and quad, in order,
-/// at its final opacity, and the object that drew it. The game's objects say only what a drawn thing is (the
-/// player, a threat, a sign, a floating text, a piece of the interface), and how fast a threat can swim.
-/// Areas are sampled: a body by 17 points over the ellipse in its bounds' middle, a telegraph by a grid of 9
-/// over its quad, and a quad is its rectangle on the screen (a letter, the part of its em that holds ink).
-///
-/// Paused time, popups and callouts are left out, and so is any frame without a player.
+/// Paused time, popups but the boss's bar, and callouts are left out, and so is any frame without a player.
 class ScreenAudit final : public Renderer {
 public:
-    /// `frameTime` is the play time that each frame stands for.
-    explicit ScreenAudit(float frameTime) : _frameTime(frameTime) {}
+    /// `frameTime` is the play time that each frame stands for. Episodes start by `clock`, or by the seconds
+    /// of play audited.
+    explicit ScreenAudit(float frameTime, std::function<double()> clock = nullptr)
+        : _frameTime(frameTime), _clock(std::move(clock)) {}
 
     void Draw(const Frame& frame) override;
 
     const AuditTotals& totals() const { return _totals; }
 
-    /// The fields whose episodes began since the last call, such as "player_out". A pile of texts is one
-    /// episode, which has no end.
-    std::vector<std::string> TakeBeginnings() { return std::exchange(_beginnings, {}); }
-    /// The fields whose episodes ended since the last call, with how long each lasted in seconds of play.
-    std::vector<std::pair<std::string, double>> TakeEndings() { return std::exchange(_endings, {}); }
+    /// The episodes that began since the last call.
+    std::vector<Episode> TakeBeginnings() { return std::exchange(_beginnings, {}); }
+    /// The episodes that ended since the last call, but piles of texts, which have no end.
+    std::vector<Episode> TakeEndings() { return std::exchange(_endings, {}); }
     /// Ends the episodes under way, as at the end of a run.
     void EndAll();
+    /// The few longest episodes of each field, longest first; the first few piles of texts.
+    std::vector<Episode> Worst() const;
 
 private:
-    void Note(const std::string& field, bool happening, double& total);
+    /// `what` is empty while the fault is not there.
+    void Note(const std::string& field, const std::string& what, double& total);
+    void Begin(const std::string& field, const std::string& what);
+    void End(std::map<std::string, Episode>::iterator episode);
+    void CountPiles(const Shown& shown);
+    double now() const { return _clock ? _clock() : _totals.seconds; }
 
     float _frameTime;
+    std::function<double()> _clock;
     AuditTotals _totals;
     std::set<std::pair<const Object*, const Object*>> _meetings;  // floating texts that lie on each other now
-    std::map<std::string, double> _happening;                     // since when, in seconds of play audited
-    std::vector<std::string> _beginnings;
-    std::vector<std::pair<std::string, double>> _endings;
+    std::map<std::string, Episode> _happening;                    // by field
+    std::vector<Episode> _beginnings;
+    std::vector<Episode> _endings;
+    std::map<std::string, std::vector<Episode>> _worst;  // by field, longest first
 };
 
 }  // namespace minnow

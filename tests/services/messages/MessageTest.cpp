@@ -204,7 +204,7 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
     world.LoadScene(kMessageScreen);
     MessagePresenter& messages = world.First<MessagePresenter>();
     Transform& fish = world.Spawn("position: [0, 0, 0]").transform();
-    // Each new number glides in from where its panel was, after the fish, past those already there.
+    // Each new number shows on the fish at once, and rides along with it.
     std::vector<Ref<MessageViewModel>> pile;
     for (int frame = 0; frame < 80; ++frame) {
         fish.setPosition({0.02f * static_cast<float>(frame), 0.03f * static_cast<float>(frame), 0});
@@ -213,31 +213,28 @@ TEST(MessageSpacing, BitesOnAFishThatSwimsOnNeverShowOneNumberOnAnother) {
             pile.back()->SetTarget(fish);
         }
         world.Advance(1 / 60.0f);
-        // What is fainter than half does not hide what lies beneath.
-        const auto plain = [](const Ref<MessageViewModel>& message) {
-            return OpacityOf(message->panel()->transform()) > 0.5f;
-        };
         for (std::size_t one = 0; one < pile.size(); ++one) {
             for (std::size_t other = one + 1; other < pile.size(); ++other) {
-                EXPECT_FALSE(plain(pile[one]) && plain(pile[other]) &&
-                             ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
+                EXPECT_FALSE(ShownAt(pile[one]).Overlaps(ShownAt(pile[other])))
                     << "frame " << frame << ": " << one << " and " << other;
             }
         }
     }
 }
 
-TEST(MessageSpacing, AMessageThatFliesInPastABarArrivesOnItsSpot) {
+TEST(MessageSpacing, AMessageShowsAtOnceOnItsSpotAndNotOnTheWayThere) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
-    // Over the player, in the middle of the screen, where each panel starts its flight to its spot.
+    // Over the player, in the middle of the screen, where each panel was last put back.
     world.Spawn("components: {RectTransform: {size: [300, 40]}, CanvasGroup: {}, ClearOfMessages: {}}",
                 world.Get("Screen").transform());
     const Ref<MessageViewModel> message =
         world.First<MessagePresenter>().GetMessageView({3, 0, 0}).SetMessage("60").SetIcon(nullptr);
+    world.Step();
+    const Vector2 first = ShownAt(message).center();
     world.Advance(0.5f);
-    const Transform& label = message->panel()->label().transform();
-    EXPECT_NEAR(Placement::Of(label).Around(RectOf(label))->center().y, 480, 1);
+    EXPECT_NEAR(ShownAt(message).center().y, 480, 1);
+    EXPECT_NEAR(first.x, ShownAt(message).center().x, 1);
 }
 
 TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
@@ -260,22 +257,53 @@ TEST(MessageSpacing, AMessageThatRidesOntoAnOlderOneMakesWayAndTheOlderStays) {
     }
 }
 
-TEST(MessageSpacing, AMessageNeverLandsOnThePlayer) {
+TEST(MessageSpacing, AMessageThatTheCameraCarriesUnderTheTopBarIsPlacedAfreshInSight) {
+    ServicesWorld world;
+    world.LoadScene(kMessageScreen);
+    const Object& cover = world.Spawn(
+        "components: {RectTransform: {position: [0, 300], size: [1080, 200]}, InterfaceCover: {}}",
+        world.Get("Screen").transform());
+    const Ref<MessageViewModel> message =
+        world.First<MessagePresenter>().GetMessageView({}).SetMessage("+7 XP").SetIcon(nullptr);
+    message->SetDuration(3);
+    Transform& eye = world.Get("Eye").transform();
+    const Rect bar = *Placement::Of(cover.transform()).Around(RectOf(cover.transform()));
+    // The player swims down, and the point where the message belongs rises up the screen.
+    for (int frame = 0; frame < 90; ++frame) {
+        eye.setPosition({0, -0.03f * static_cast<float>(frame), -10});
+        world.Advance(1 / 60.0f);
+        EXPECT_FALSE(ShownAt(message).Overlaps(bar)) << "frame " << frame;
+    }
+}
+
+TEST(MessageSpacing, AMessageNeverLandsOnThePlayerNorStaysUnderItAsItSwims) {
     ServicesWorld world;
     world.LoadScene(kMessageScreen);
     // A body of the world, such as the player's, right where the message belongs.
-    const Transform& player =
-        world.Spawn("position: [0, 0.3, 0]\ncomponents: {ClearOfMessages: {_radius: 0.6}}").transform();
+    Transform& player =
+        world.Spawn("position: [0, 0.3, 0]\ncomponents: {ClearOfMessages: {_radius: 0.6, _watched: true}}")
+            .transform();
     const Ref<MessageViewModel> message =
         world.First<MessagePresenter>().GetMessageView({}).SetMessage("Level Up!").SetIcon(nullptr);
-    world.Advance(0.5f);
+    message->SetDuration(3);
     const Camera& camera = world.First<Camera>();
-    const Vector2 body(camera.WorldToScreenPoint(player.position()));
-    const float radius =
-        glm::distance(Vector2(camera.WorldToScreenPoint(player.position() + Vector3(0.6f, 0, 0))), body);
-    const Rect shown = ShownAt(message);
-    EXPECT_FALSE(shown.Overlaps(Rect{body - radius, Vector2(2 * radius)}))
-        << "at " << shown.center().x << ", " << shown.center().y << "; the body at " << body.y;
+    const auto onScreen = [&](const Transform& body) {
+        const Vector2 middle(camera.WorldToScreenPoint(body.position()));
+        const float radius =
+            glm::distance(Vector2(camera.WorldToScreenPoint(body.position() + Vector3(0.6f, 0, 0))), middle);
+        return Rect{middle - radius, Vector2(2 * radius)};
+    };
+    world.Advance(0.5f);
+    EXPECT_FALSE(ShownAt(message).Overlaps(onScreen(player)));
+
+    // The player swims down through where the message stands.
+    const Rect landed = ShownAt(message);
+    for (int frame = 0; frame < 60; ++frame) {
+        player.setPosition({0, 0.3f - 0.1f * static_cast<float>(frame), 0});
+        world.Advance(1 / 60.0f);
+        EXPECT_FALSE(ShownAt(message).Overlaps(onScreen(player))) << "frame " << frame;
+    }
+    EXPECT_NE(ShownAt(message), landed);
 }
 
 }  // namespace

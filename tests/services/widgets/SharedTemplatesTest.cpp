@@ -46,7 +46,7 @@ protected:
         Tap(world, "Hud/Open");
         world.Advance(0.5f);
     }
-    std::string coins() { return world.Get<Text>("Hud/Coins/Counter/Amount").text(); }
+    std::string coins() { return world.Get<Text>("Hud/Coins/Counter/Face/Amount").text(); }
 
     RecordingSoundDevice speaker;
     TestWorld world{RegisterCore, RegisterServices};

@@ -10,6 +10,7 @@
 #include "engine/host/Application.h"
 #include "engine/scene/RunScoped.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,24 @@ const Matrix& WorldToScreen(const Lens& lens, Vector3 center) {
         last.known = true;
     }
     return last.toScreen;
+}
+
+/// Around the pieces beneath `transform`, down to `depth` levels; none without any.
+std::optional<Rect> AroundPieces(const Transform& transform, int depth) {
+    std::optional<Rect> around;
+    for (const Ref<Transform>& piece : depth > 0 ? transform.children() : std::vector<Ref<Transform>>{}) {
+        if (!piece->object().activeInHierarchy()) {
+            continue;
+        }
+        std::optional<Rect> drawn = Placement::Of(*piece).Around(RectOf(*piece));
+        if (const std::optional<Rect> deeper = AroundPieces(*piece, depth - 1)) {
+            drawn = drawn ? drawn->Around(*deeper) : deeper;
+        }
+        if (drawn) {
+            around = around ? around->Around(*drawn) : drawn;
+        }
+    }
+    return around;
 }
 
 }  // namespace
@@ -107,6 +126,11 @@ std::optional<Rect> Placement::Around(Rect rect) const {
         high = glm::max(high, Vector2(projected) / projected.z);
     }
     return Rect{low, high - low};
+}
+
+std::optional<Rect> PiecesOnScreen(const Transform& transform, int depth) {
+    const std::optional<Rect> pieces = AroundPieces(transform, depth);
+    return pieces ? pieces : Placement::Of(transform).Around(RectOf(transform));
 }
 
 }  // namespace engine

@@ -34,4 +34,9 @@ private:
     Matrix _toScreen;
 };
 
+/// Around the pieces beneath an object of the interface, down to `depth` levels, as they are drawn on the
+/// screen: what a badge shows within its rectangle, or a bar's title and badge, which stand out of it.
+/// Inactive pieces are left out; without any, the object's own rectangle.
+std::optional<Rect> PiecesOnScreen(const Transform& transform, int depth = 1);
+
 }  // namespace engine

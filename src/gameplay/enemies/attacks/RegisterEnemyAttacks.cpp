@@ -28,6 +28,7 @@
 #include "gameplay/enemies/triggers/TriggerCondition.h"
 #include "gameplay/enemies/views/StealthView.h"
 #include "gameplay/enemies/views/TelegraphView.h"
+#include "gameplay/enemies/views/ThreatSight.h"
 #include "gameplay/enemies/views/TimeProgressDiscAngle.h"
 
 namespace minnow {
@@ -44,7 +45,7 @@ void RegisterEnemyAttacks(Registry& registry) {
     registry.Add<CharacterAttackAnimation, CharacterAttackParticle, CharacterAttackSound>();
     registry.Add<CharacterAttackView, CharacterAttackMoveBlocker>();
     registry.Add<PrepareAttackParticles, PrepareAttackSound, PrepareAttackSoundLoop>();
-    registry.Add<TimeProgressDiscAngle, TelegraphView, StealthView>();
+    registry.Add<TimeProgressDiscAngle, TelegraphView, StealthView, ThreatSight>();
 }
 
 }  // namespace minnow

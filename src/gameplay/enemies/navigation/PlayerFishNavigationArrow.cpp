@@ -21,16 +21,9 @@ Vector3 PlayerFishNavigationArrow::playerPosition() const {
 }
 
 Ref<CharacterView> PlayerFishNavigationArrow::GetTarget() const {
-    // What the player is to eat next: the fishes that it has outgrown stay behind it, and those that it
-    // cannot eat yet wait beyond a closed gate. Only when all are bigger is the nearest one the goal.
-    const FishNavigator& navigator = *modules().GetModule<FishNavigator>();
-    if (Ref<CharacterView> next =
-            navigator.GetNearestFishForOrder(modules().GetModule<PlayerView>()->level())) {
-        return next;
-    }
-    return navigator.FindClosestCharacter(playerPosition(), [](const CharacterView& fish) {
-        return fish.object().activeInHierarchy() && !fish.isDead();
-    });
+    return modules().GetModule<FishNavigator>()->FindClosestCharacter(
+        playerPosition(),
+        [](const CharacterView& fish) { return fish.object().activeInHierarchy() && !fish.isDead(); });
 }
 
 void PlayerFishNavigationArrow::OnFrame() {

@@ -8,8 +8,7 @@ namespace minnow {
 class CharacterView;
 class ViewPresenter;
 
-/// Points the player to the nearest living fish of its level, or of the highest level below it, while that is
-/// far away.
+/// Points the player to the nearest living fish while that is far away.
 class PlayerFishNavigationArrow final : public Component, public ISceneModulesUser {
 public:
     static void Describe(Fields<PlayerFishNavigationArrow>& fields);

@@ -1,0 +1,35 @@
+#include "gameplay/enemies/views/ThreatSight.h"
+
+#include "core/maths/VectorExtensions.h"
+#include "gameplay/enemies/CharacterView.h"
+#include "gameplay/enemies/movement/AgentMovementModule.h"
+#include "gameplay/player/PlayerView.h"
+
+namespace minnow {
+
+void ThreatSight::Describe(Fields<ThreatSight>& fields) {
+    fields.Data("_sight", &ThreatSight::_sight);
+    fields.Data("_seconds", &ThreatSight::_seconds).AtLeast(0);
+}
+
+void ThreatSight::OnEnable() {
+    _agent = characterView().movement().agent();
+    _player = nullptr;
+    _sight->setUrgency([this] { return IsThreat(); });
+}
+
+void ThreatSight::OnDisable() {
+    if (_sight) {
+        _sight->setUrgency(nullptr);
+    }
+}
+
+bool ThreatSight::IsThreat() {
+    if (!_player) {
+        _player = player().body();
+    }
+    const float reach = _agent->speed() * _seconds + _sight->radius();
+    return !character().isDead() && SqrDistance(_sight->transform(), *_player) <= reach * reach;
+}
+
+}  // namespace minnow

@@ -1,0 +1,31 @@
+import {FramesDrawn, LaunchChromium, Serve, WaitFor, phone} from './page.mjs';
+import {writeFileSync} from 'node:fs';
+const site = await Serve('/tmp/ws-site');
+const browser = await LaunchChromium();
+const context = await browser.newContext({...phone, deviceScaleFactor: 1});
+const blank = await context.newPage();
+await blank.goto(site.url + 'manifest.webmanifest');
+await blank.evaluate(async () => {
+    const database = await new Promise((done, fail) => {
+        const request = indexedDB.open('/minnow.files', 1);
+        request.onupgradeneeded = () => request.result.createObjectStore('files');
+        request.onsuccess = () => done(request.result);
+        request.onerror = () => fail(request.error);
+    });
+    const transaction = database.transaction('files', 'readwrite');
+    const encode = (values) => new TextEncoder().encode(JSON.stringify(values) + '\n');
+    transaction.objectStore('files').put(encode({LevelTutorial_Completed: true, CompleteLevels: [{levelId: 'tutorial', loop: false, loopCount: 0, completedCount: 1, completed: true}]}), 'Saves/Game/Default.save');
+    transaction.objectStore('files').put(encode({SoftCurrencyAmount: 5000}), 'Saves/CrossLevel/Currencies.save');
+    await new Promise((done) => { transaction.oncomplete = done; });
+    database.close();
+});
+await blank.close();
+const page = await context.newPage();
+page.on('console', (m) => { if (m.type() !== 'info' || /Checkpoint|Talent|Draw|draw/.test(m.text())) console.log(m.type(), m.text().slice(0, 200)); });
+await page.goto(site.url);
+await WaitFor('frame', 90, () => FramesDrawn(page));
+await new Promise((d) => setTimeout(d, 4000));
+await page.touchscreen.tap(68, 805);
+await new Promise((d) => setTimeout(d, 3000));
+writeFileSync('/tmp/ws-talents.png', await page.screenshot());
+await browser.close(); site.close();
