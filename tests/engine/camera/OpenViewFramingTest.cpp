@@ -115,5 +115,21 @@ TEST_F(OpenViewFramingTest, WhatIsFramedAlongNearTheSubjectIsKeptClearOfTheBarAs
     EXPECT_NEAR(HeightOf(0), 380, 2) << "out of reach, it counts no more";
 }
 
+TEST_F(OpenViewFramingTest, EachWayTakesItsOwnShareOfTheLead) {
+    std::string scene = kFramingScene;
+    scene.replace(scene.find("OpenViewFraming: {}"), 19, "OpenViewFraming: {_leadDown: 0, _leadAcross: 0.5}");
+    world.LoadScene(scene);
+    world.Advance(2);
+
+    Swim({0, 0, -5}, 2);
+    EXPECT_NEAR(HeightOf(0), 380, 2) << "swimming down, it keeps to the middle";
+    Swim({0, 0, 5}, 2);
+    EXPECT_LT(HeightOf(0), 300) << "swimming up, it stands low as ever";
+    Swim({5, 0, 0}, 2);
+    const float across = Camera::main()->WorldToScreenPoint(world.Get("Fish").transform().position()).x;
+    EXPECT_LT(across, 250);
+    EXPECT_GT(across, 200) << "across, it stands back by half as much";
+}
+
 }  // namespace
 }  // namespace engine
