@@ -135,7 +135,7 @@ async function SeedWinner(page) {
 }
 
 /// In the menu: opens the talents, draws one, and closes its card, again and again until `stop` is set.
-async function Draw(page, finger, logged, stop) {
+async function Draw(page, finger, logged, stop, said) {
     while (!stop.now) {
         for (const [x, y, wait] of [[68, 805, 1500], [195, 640, 2000], [195, 422, 1500]]) {
             await finger.tap(x, y);
@@ -147,12 +147,16 @@ async function Draw(page, finger, logged, stop) {
 /// Plays as the browser test does, until `stop` is set: taps through the greeting, then steers after prey,
 /// and takes the middle card of each offer. Now and then the finger is lifted and put down again, where a
 /// popup about a new fish has its button.
-async function Hunt(page, finger, logged, stop) {
+async function Hunt(page, finger, logged, stop, said) {
+    // Each fish that the tutorial shows waits for a tap; the greeting waits for the first.
+    const shown = () => ['FirstTutorialFish', ...said.map((line) => /^\[Checkpoint\] (\w+TutorialFish)_Start/.exec(line.text)?.[1])
+        .filter(Boolean)];
     const middle = [phone.viewport.width / 2, phone.viewport.height / 2];
     const origin = [middle[0], phone.viewport.height * 0.75];
     let angle = -Math.PI / 2;
     for (let steps = 0; !stop.now; ++steps) {
-        if (!logged(/\[Checkpoint\] FirstTutorialFish_Complete/)) {
+        if (shown().some((fish) => !logged(new RegExp(`\\[Checkpoint\\] ${fish}_Complete`)))) {
+            await finger.up();
             await finger.tap(...middle);
             await Sleep(1200);
             continue;
@@ -164,7 +168,7 @@ async function Hunt(page, finger, logged, stop) {
             await Sleep(800);
             continue;
         }
-        if (steps % 20 === 0) {
+        if (steps % 20 === 0 || !finger.at) {
             await finger.up();
             await finger.down(...origin);
         }
@@ -208,7 +212,7 @@ async function Campaign(name, kills, play, seed) {
             const seconds = 2 + dice() * (dice() < 0.3 ? 90 : 20);
             const stop = {now: false};
             const logged = (pattern) => said.some((line) => pattern.test(line.text));
-            const playing = play(browser.page, browser.finger, logged, stop).catch(() => {});
+            const playing = play(browser.page, browser.finger, logged, stop, said).catch(() => {});
             await Sleep((seconds - 1) * 1000);
             before = Progress(await StoredSaves(browser.page));
             const reportedBy = Date.now() + 1000 - kSettled;
