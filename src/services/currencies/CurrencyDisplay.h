@@ -22,6 +22,8 @@ public:
     virtual CurrencyPresenter& currencyPresenter() const = 0;
     /// What flying coins aim at.
     RectTransform& icon() const { return *_iconRect; }
+    /// The label that shows the amount.
+    const Text& amountText() const { return *_amountText; }
 
     void SetAmount(float amount);
     /// Raises the display to its canvas's own sorting order, over a popup say, while any sender asks.

@@ -5,8 +5,24 @@
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "engine/scene/RunScoped.h"
 
 namespace minnow {
+namespace {
+
+/// Every model of the run. Models of one key read one amount; so that a counter on one of them hears of a
+/// write through another when it happens, and not at its own model's next write, each announces it.
+struct LiveCurrencyModels {
+    std::vector<Ref<CurrencyModel>> models;
+};
+
+}  // namespace
+
+CurrencyModel::CurrencyModel() {
+    std::vector<Ref<CurrencyModel>>& models = RunScoped<LiveCurrencyModels>().models;
+    std::erase_if(models, [](const Ref<CurrencyModel>& model) { return !model; });
+    models.emplace_back(*this);
+}
 
 std::string CurrencyModel::savePath() const {
     return SavePaths::GetFile(SavePaths::crossLevelFolder, "Currencies.save");
@@ -53,6 +69,11 @@ bool CurrencyModel::TrySetAmount(float amount) {
     }
     amountProperty().setValue(std::max(0.0f, amount));
     onChange.Dispatch(this->amount());
+    for (const Ref<CurrencyModel>& other : std::vector(RunScoped<LiveCurrencyModels>().models)) {
+        if (other && other != this && other->saveId() == saveId() && other->savePath() == savePath()) {
+            other->onChange.Dispatch(other->amount());
+        }
+    }
     return true;
 }
 

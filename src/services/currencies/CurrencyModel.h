@@ -13,6 +13,8 @@ enum class CurrencyType { Soft, Hard, Ticket, Energy, Xp };
 /// The player's saved amount of one currency, which is always a finite number and never below 0.
 class CurrencyModel : public Referable {
 public:
+    CurrencyModel();
+
     virtual std::string saveId() const = 0;
     virtual std::string savePath() const;
     virtual CurrencyType currencyType() const = 0;
@@ -30,7 +32,8 @@ public:
     /// Spends only a positive amount that the player can afford.
     bool TryUse(float useAmount);
 
-    TheSignal<float> onChange;  // the new amount, after every write and before the two below
+    /// The new amount, after every write of the key, through this model or another, and before the two below.
+    TheSignal<float> onChange;
     TheSignal<float> earned;
     TheSignal<float> used;
 

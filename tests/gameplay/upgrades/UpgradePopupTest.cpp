@@ -9,6 +9,7 @@
 #include "gameplay/upgrades/popup/SelectUpgradePopUp.h"
 #include "gameplay/upgrades/popup/UpgradeRollView2D.h"
 #include "services/currencies/CurrencyDisplay.h"
+#include "services/currencies/CurrencyFlyInAnimation.h"
 #include "services/pause/PauseManager.h"
 #include "support/Finger.h"
 #include "support/RecordingSoundDevice.h"
@@ -17,8 +18,11 @@
 namespace minnow {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Gt;
 using testing::HasSubstr;
+using testing::Le;
 using testing::UnorderedElementsAre;
 
 const std::string kWindow = "UpgradePopup/Content/Window/";
@@ -203,6 +207,58 @@ TEST_F(UpgradePopup, ARerollIsForSaleOnlyBetweenTheStopAndThePick) {
     popup().Show();
     ASSERT_TRUE(AdvanceToChoice());
     EXPECT_FALSE(popup().rerollButton().interactable());
+}
+
+// Coins that keep flying while the popup opens, pauses the level, spins, raises the counter over its veil,
+// sells a reroll and closes: what the counter shows falls only when the reroll is paid, and by no more than
+// its price.
+TEST_F(UpgradePopup, TheCounterNeverFallsUnlessARerollIsPaid) {
+    OfferThreeEpics();
+    coins().Earn(285);
+    SoftCurrencyFlyInAnimation& flight = level.First<SoftCurrencyFlyInAnimation>();
+    const Vector3 kill = level.player().transform().position() + Vector3(2, 0, 2);
+    const Text& label = popup().currencyDisplay()->amountText();
+    int shown = std::stoi(label.text());
+    std::vector<int> falls;
+    int drops = 0;
+    bool raining = true;
+    // Runs for that long, or for 0 until the cards can be tapped, with a drop of 10 coins every 15 frames.
+    const auto watch = [&](float seconds) {
+        for (float left = seconds > 0 ? seconds : 10; left > 0; left -= level.frameTime) {
+            if (raining && Time::frameCount() % 15 == 0) {
+                flight.Add(10, kill);
+                ++drops;
+            }
+            level.Step();
+            const int now = std::stoi(label.text());
+            if (now < shown) {
+                falls.push_back(shown - now);
+            }
+            shown = now;
+            if (seconds == 0 && card(0).button().interactable()) {
+                return true;
+            }
+        }
+        return seconds > 0;
+    };
+
+    watch(0.5f);
+    popup().Show();
+    ASSERT_TRUE(watch(0));
+    watch(0.2f);
+    EXPECT_THAT(falls, ElementsAre());
+
+    Tap(level, kWindow + "Reroll");
+    ASSERT_TRUE(watch(0));
+    watch(0.2f);
+    TapCard(0);
+    watch(0.5f);
+    raining = false;
+    watch(2);
+    // Coins may land in the frame of the payment.
+    EXPECT_THAT(falls, ElementsAre(AllOf(Gt(40), Le(50))));
+    EXPECT_EQ(coins().amount(), static_cast<float>(285 + 10 * drops - 50));
+    EXPECT_EQ(shown, 285 + 10 * drops - 50);
 }
 
 TEST_F(UpgradePopup, ShortOfUpgradesItTakesLowerThenHigherRaritiesThenHidesCardsThenCloses) {

@@ -97,6 +97,21 @@ TEST_F(Currency, EveryLivingDisplayShowsTheWholeAmountAndPulses) {
     }
 }
 
+// A counter that heard of a spend through another model only at its own model's next write would fall then,
+// when nothing was spent.
+TEST_F(Currency, EveryModelOfTheKeyAnnouncesAWriteThroughAnother) {
+    coins().Earn(100);
+    SoftCurrencyModel other;
+    std::vector<float> heard;
+    other.onChange.On(other, [&](float amount) { heard.push_back(amount); });
+    other.Use(50);
+    EXPECT_EQ(world.Get<Text>("Main").text(), "50");
+    coins().Earn(1);
+    EXPECT_EQ(world.Get<Text>("Main").text(), "51");
+    world.Resolve<HardCurrencyModel>().Earn(7);
+    EXPECT_THAT(heard, ElementsAre(50, 51));
+}
+
 TEST_F(Currency, ADisplayStaysRaisedWhileAnySenderAsks) {
     CurrencyDisplay& display = world.Get<CurrencyDisplay>("Main");
     display.OverrideSortOrder("reels");
