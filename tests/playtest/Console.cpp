@@ -47,7 +47,9 @@ Console::Console(const Options& options)
           if (level == LogLevel::Error && ++_errors <= kErrorsShown) {
               fmt::print("{:.1f} s: error: {}\n", _seconds, line);
           }
-      }) {
+      }),
+      _font(ResourceFolder() / kGameFontFile) {
+    host.devices.typesetter = &_font;
     host.Resize(options.size);
     if (!options.saves.empty()) {
         host.dataFolder = options.saves;

@@ -6,6 +6,7 @@
 #include "engine/host/HeadlessHost.h"
 #include "engine/scene/World.h"
 #include "platform/gl/OffscreenRenderer.h"
+#include "platform/ui/Font.h"
 #include "playtest/Options.h"
 
 namespace minnow {
@@ -46,6 +47,9 @@ private:
     double _seconds = 0;
     int _errors = 0;
     LogListener _listener;
+    // Texts are laid out by the game's own font on every run, so that a seed plays the same game whether or
+    // not it is photographed, and what the audit measures is what the window shows.
+    Font _font;
     std::optional<OffscreenRenderer> _renderer;
     Renderer* _watcher = nullptr;
     std::optional<World> _world;

@@ -10,6 +10,7 @@ namespace engine {
 
 class Renderer;
 class SoundDevice;
+class Typesetter;
 class Vibrator;
 class WebClient;
 
@@ -22,6 +23,9 @@ struct Screen {
 /// What a host can do besides running frames. Any may be missing, and the game plays on without it.
 struct Devices {
     Renderer* renderer = nullptr;
+    /// The measures of the game's font, which lay out every text whether or not anything draws it. Without
+    /// them every character is taken to be equally wide.
+    Typesetter* typesetter = nullptr;
     SoundDevice* sound = nullptr;
     WebClient* web = nullptr;
     Vibrator* vibrator = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/ui/Text.h"
 
 #include "engine/host/Application.h"
-#include "engine/host/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/paint/Brush.h"
 
@@ -45,11 +44,11 @@ Vector2 Text::extent() const {
 }
 
 const TextLayout& Text::LayoutIn(Vector2 box) const {
-    Renderer* renderer = Application::devices().renderer;
-    if (_layoutBox != box || (renderer && _layoutIsEstimate)) {
-        _layout = SetText(_text, *this, box, renderer ? renderer->typesetter() : nullptr);
+    Typesetter* typesetter = Application::devices().typesetter;
+    if (_layoutBox != box || _layoutTypesetter != typesetter) {
+        _layout = SetText(_text, *this, box, typesetter);
         _layoutBox = box;
-        _layoutIsEstimate = !renderer;
+        _layoutTypesetter = typesetter;
     }
     return _layout;
 }

@@ -34,8 +34,8 @@ private:
     // so that a label that fades over a ground as pale as its face can still be read.
     bool _outlineHolds = false;
     mutable TextLayout _layout;
-    mutable std::optional<Vector2> _layoutBox;  // none while the layout is out of date
-    mutable bool _layoutIsEstimate = false;     // made without the font, while there was no renderer
+    mutable std::optional<Vector2> _layoutBox;        // none while the layout is out of date
+    mutable Typesetter* _layoutTypesetter = nullptr;  // what measured the layout
 };
 
 }  // namespace engine

@@ -19,7 +19,11 @@ BrowserHost::BrowserHost(std::filesystem::path data)
       _storage(std::move(data)) {
     contentFolder = kSiteFiles / "content";
     dataFolder = _storage.folder();
-    devices = {.renderer = &_renderer, .sound = _sound.get(), .web = &_web, .vibrator = _vibrator.get()};
+    devices = {.renderer = &_renderer,
+               .typesetter = _renderer.typesetter(),
+               .sound = _sound.get(),
+               .web = &_web,
+               .vibrator = _vibrator.get()};
     _page.onHidden = [this] { Hide(); };
     _page.onContextLost = [this] { LoseGraphics(); };
     // The first frame after a while out of sight is as short as any.

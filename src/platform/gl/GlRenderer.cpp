@@ -8,8 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* kFontFile = "fonts/LeagueSpartan-ExtraBold.otf";
-
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "SwiftShader"},
@@ -23,7 +21,7 @@ GlRenderer::GlRenderer(const std::filesystem::path& contentFolder, Multisampling
                     (multisampling == Multisampling::OnGpu && !IsSoftwareRenderer())),
       _world(contentFolder / "shaders", _counts),
       _pictures(_world, _multisampled),
-      _font(ResourceFolder() / kFontFile),
+      _font(ResourceFolder() / kGameFontFile),
       _interface(_font, contentFolder / "shaders", _pictures, _counts) {}
 
 void GlRenderer::Draw(const Frame& frame) {

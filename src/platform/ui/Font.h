@@ -10,6 +10,10 @@
 
 namespace engine {
 
+/// The game's font, in the resource folder: the renderer draws with it, and a host without one still lays
+/// texts out by it.
+inline constexpr const char* kGameFontFile = "fonts/LeagueSpartan-ExtraBold.otf";
+
 /// The game's one font: measures characters and draws them, large and unhinted.
 class Font final : public Typesetter {
 public:

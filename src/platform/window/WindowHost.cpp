@@ -20,7 +20,11 @@ WindowHost::WindowHost(const char* title, std::filesystem::path data)
     : _window(title), _renderer(ResourceFolder() / "content") {
     contentFolder = ResourceFolder() / "content";
     dataFolder = std::move(data);
-    devices = {.renderer = &_renderer, .sound = _sound.get(), .web = &_web, .vibrator = _vibrator.get()};
+    devices = {.renderer = &_renderer,
+               .typesetter = _renderer.typesetter(),
+               .sound = _sound.get(),
+               .web = &_web,
+               .vibrator = _vibrator.get()};
 }
 
 void WindowHost::Run(World& world) {

@@ -1,9 +1,17 @@
+#include "engine/host/Typesetter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/paint/Brush.h"
 #include "support/TestWorld.h"
 
 namespace engine {
 namespace {
+
+/// Every character a quarter of an em wide, where the even measures take 0.55.
+class NarrowFont final : public Typesetter {
+public:
+    float Advance(char32_t, char32_t) override { return 0.25f; }
+    float capHeight() const override { return 0.7f; }
+};
 
 /// The opacity of the face and of the outline of the first glyph, as a label fades to `opacity`.
 std::pair<float, float> FaceAndOutlineAt(const Text& label, float opacity) {
@@ -28,6 +36,19 @@ Held: {components: {RectTransform: {size: [200, 80]}, Text: {text: "CRIT", outli
         EXPECT_FLOAT_EQ(face, opacity);
         EXPECT_FLOAT_EQ(outline, heldOutline) << "at " << opacity;
     }
+}
+
+TEST(Text, IsLaidOutByTheHostsFontWithNothingDrawingAndAgainWhenTheFontChanges) {
+    TestWorld world;
+    NarrowFont font;
+    world.host.devices.typesetter = &font;
+    world.LoadScene(
+        R"(Label: {components: {RectTransform: {size: [400, 80]}, Text: {text: "iii", size: 10}}})");
+    const Text& label = *world.Get("Label").GetComponent<Text>();
+    ASSERT_EQ(world.host.devices.renderer, nullptr);
+    EXPECT_NEAR(label.extent().x, 3 * 0.25f * 10, 0.01f);
+    world.host.devices.typesetter = nullptr;
+    EXPECT_NEAR(label.extent().x, 3 * 0.55f * 10, 0.01f);
 }
 
 }  // namespace

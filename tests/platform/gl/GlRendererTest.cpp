@@ -32,6 +32,7 @@ class GlRendererTest : public testing::Test {
 protected:
     GlRendererTest() {
         world.host.devices.renderer = &renderer;
+        world.host.devices.typesetter = renderer.typesetter();
         world.host.Resize({270, 480});
         world.LoadScene(R"(
 Eye: {components: {Camera: {}, Environment: {water: {deep: "000000"}}}}

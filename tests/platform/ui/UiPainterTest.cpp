@@ -31,6 +31,7 @@ class UiPainterTest : public testing::Test {
 protected:
     UiPainterTest() {
         world.host.devices.renderer = &renderer;
+        world.host.devices.typesetter = renderer.typesetter();
         world.registry.Add<RedPicture>();
     }
 
