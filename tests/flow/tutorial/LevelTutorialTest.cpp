@@ -2,6 +2,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/FramedAlong.h"
 #include "engine/camera/OpenViewFraming.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/Agent.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Touches.h"
@@ -116,9 +117,17 @@ TEST(LevelTutorial, ACalloutDueWhileThePauseIsOpenWaitsUnderItUntilItCloses) {
 }
 
 TEST(LevelTutorial, PlayResumesAfterTheBossCalloutWithTheWholeFishInTheOpen) {
-    for (const Vector2Int& size : {Vector2Int(390, 844), Vector2Int(844, 390), Vector2Int(768, 1024)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    struct Case {
+        Vector2Int size;
+        float glideBack;  // seconds that the player's camera takes to come back, as shipped unless set
+    };
+    for (const auto& [size, glideBack] :
+         {Case{{390, 844}}, Case{{844, 390}}, Case{{768, 1024}}, Case{{390, 844}, 2.5f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, glide {}", size.x, size.y, glideBack));
         Newcomer game;
+        if (glideBack > 0) {
+            game.Get<VirtualCamera>("Player/Camera").setBlendDuration(glideBack);
+        }
         game.host.Resize(size);
         game.host.setSafeArea({{0, 0}, Vector2(size)});
         ASSERT_TRUE(game.PlayUntil([&] {
