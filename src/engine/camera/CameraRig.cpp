@@ -70,6 +70,17 @@ Ref<VirtualCamera> CameraRig::leader() const {
     return best;
 }
 
+float CameraRig::glideLeft() const {
+    const Ref<VirtualCamera> next = leader();
+    if (!next || mainCamera() != _driven) {
+        return 0;
+    }
+    if (next != _live) {
+        return _hasBeenLed ? next->blendDuration() : 0;
+    }
+    return (1 - _blendProgress) * next->blendDuration();
+}
+
 Shot CameraRig::Glide(VirtualCamera& leader, const Shot& now) {
     if (_live != &leader) {
         _live = leader;

@@ -19,6 +19,9 @@ public:
     Ref<Camera> mainCamera() const { return _cameras.empty() ? nullptr : _cameras.back(); }
     /// The virtual camera that the main camera takes up, or glides to.
     Ref<VirtualCamera> leader() const;
+    /// Seconds of real time until the main camera has the leader's shot: the rest of its glide there, or the
+    /// whole of one that starts on the next frame because the lead has just changed.
+    float glideLeft() const;
     void Shake(float amplitude, float duration);
 
     void Add(Camera& camera);

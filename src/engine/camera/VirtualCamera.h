@@ -29,6 +29,7 @@ public:
     float cameraDistance() const { return _cameraDistance; }
     void setCameraDistance(float distance) { _cameraDistance = distance; }
     float blendDuration() const { return _blendDuration; }
+    void setBlendDuration(float seconds) { _blendDuration = seconds; }
     /// Where on the screen the subject stands, in viewport points: the middle unless something says
     /// otherwise.
     Vector2 framePoint() const { return _framePoint; }

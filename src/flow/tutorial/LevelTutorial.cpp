@@ -5,6 +5,7 @@
 #include "core/maths/VectorExtensions.h"
 #include "core/modules/Modules.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/NavigationGrid.h"
 #include "engine/scene/Random.h"
@@ -30,7 +31,7 @@ namespace minnow {
 namespace {
 
 constexpr int kRevives = 5000;          // the tutorial cannot be lost
-constexpr float kCameraReturn = 0.75f;  // seconds that the game stays paused after a presentation
+constexpr float kCameraReturn = 0.75f;  // seconds that the game stays paused at least after a presentation
 constexpr float kGateDelay = 1.5f;      // seconds
 constexpr float kFacingTurn = 0.4f;     // seconds in which a presented fish turns to the camera
 constexpr float kFacingAside = 0.58f;   // of a step towards the camera, the sideways step towards the player
@@ -151,7 +152,9 @@ void LevelTutorial::Present(CharacterView& target, TutorialMask& mask, const std
     mask.onHide.Once(this, [this, fish = Ref(&target), name] {
         SendCheckpoint(name + "_Complete");
         _camera->object().SetActive(false);
-        DelayedCall(this, kCameraReturn, [this, fish] {
+        // Play resumes no sooner than the camera is back on the player, however long its glide there.
+        const float back = std::max(kCameraReturn, CameraRig::current().glideLeft());
+        DelayedCall(this, back, [this, fish] {
             _pauseManager->Continue(fish);
             fish->movement().agent().setEnabled(true);
         });

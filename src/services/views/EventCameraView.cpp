@@ -55,8 +55,7 @@ void EventCameraView::EndShot(bool atOnce) {
         return;
     }
     // The main camera glides back in real time; until it is there, the player may be off the screen.
-    const Ref<VirtualCamera> back = CameraRig::current().leader();
-    const float glide = back && !atOnce ? back->blendDuration() : 0;
+    const float glide = atOnce ? 0 : CameraRig::current().glideLeft();
     if (glide > 0) {
         _release = DelayedCall(this, glide, [this] { ReleasePause(); }).SetUnscaled();
     } else {

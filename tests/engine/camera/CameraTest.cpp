@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraRig.h"
 #include "engine/camera/ImpulseSource.h"
 #include "engine/camera/VirtualCamera.h"
 #include "support/TestWorld.h"
@@ -99,9 +100,14 @@ TEST_F(CameraTest, GlidesToTheNewestCameraAndBackWithoutAJump) {
 
     const Vector3 halfway = Camera::main()->transform().position();
     world.Get("Reveal").SetActive(false);
+    CameraRig& rig = CameraRig::current();
+    EXPECT_FLOAT_EQ(rig.glideLeft(), 1) << "the glide back starts on the next frame";
     world.Step();
     EXPECT_LT(glm::distance(Camera::main()->transform().position(), halfway), 0.1f);
-    world.Advance(1);
+    world.Advance(0.5f);
+    EXPECT_NEAR(rig.glideLeft(), 0.5f - world.frameTime, 1e-3f);
+    world.Advance(0.5f);
+    EXPECT_EQ(rig.glideLeft(), 0);
     EXPECT_LT(Miss("Fish", 30), 0.01f);
 }
 

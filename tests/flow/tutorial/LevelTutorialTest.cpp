@@ -1,5 +1,8 @@
 #include "core/maths/VectorExtensions.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/FramedAlong.h"
+#include "engine/camera/OpenViewFraming.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/navigation/Agent.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Touches.h"
@@ -28,6 +31,23 @@ std::vector<std::string> SentCheckpoints() {
 
 bool IsPaused(const Newcomer& game) {
     return game.First<PauseManager>().pauseBlocker.isBlocked();
+}
+
+/// Whether the whole of the player's body is drawn in the open part of the screen now.
+bool IsPlayerInTheOpen(const Newcomer& game) {
+    const FramedAlong& body = *game.player().GetComponentInChildren<FramedAlong>();
+    const Vector3 middle = body.transform().position();
+    const Transform& eye = Camera::main()->transform();
+    const Rect open = OpenViewFraming::OpenArea();
+    for (const Vector3& way : {eye.right(), Normalized(WithY(eye.forward(), 0)), kUp}) {
+        for (const float side : {-body.radius(), body.radius()}) {
+            const Vector2 seen(Camera::main()->WorldToScreenPoint(middle + way * side));
+            if (!open.Contains(seen)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool PlayUntilActive(Newcomer& game, const char* path) {
@@ -94,6 +114,40 @@ TEST(LevelTutorial, ACalloutDueWhileThePauseIsOpenWaitsUnderItUntilItCloses) {
     Tap(game, "SettingsPopup/Content/Window/Close");
     ASSERT_TRUE(game.AdvanceUntil([&] { return settings.isHidden(); }, 3));
     EXPECT_TRUE(game.mask()) << "the callout was lost under the pause";
+}
+
+TEST(LevelTutorial, PlayResumesAfterTheBossCalloutWithTheWholeFishInTheOpen) {
+    struct Case {
+        Vector2Int size;
+        float glideBack;  // seconds that the player's camera takes to come back, as shipped unless set
+    };
+    for (const auto& [size, glideBack] :
+         {Case{{390, 844}}, Case{{844, 390}}, Case{{768, 1024}}, Case{{390, 844}, 2.5f}}) {
+        SCOPED_TRACE(fmt::format("{}x{}, glide {}", size.x, size.y, glideBack));
+        Newcomer game;
+        if (glideBack > 0) {
+            game.Get<VirtualCamera>("Player/Camera").setBlendDuration(glideBack);
+        }
+        game.host.Resize(size);
+        game.host.setSafeArea({{0, 0}, Vector2(size)});
+        ASSERT_TRUE(game.PlayUntil([&] {
+            const Ref<TutorialMask> mask = game.mask();
+            return mask && mask->label().text() == "Beat Prince Nibble!";
+        }));
+        game.Lift();
+        game.Advance(1.5f);
+        Tap(game, Vector2(size) / 2.0f);
+        // The camera glides back from the boss meanwhile, on frames as uneven as a busy phone's.
+        for (int frame = 0; IsPaused(game); ++frame) {
+            ASSERT_LT(frame, 300);
+            game.frameTime = frame % 3 == 0 ? 0.09f : 0.004f;
+            game.Step();
+        }
+        for (int frame = 0; frame < 30; ++frame) {
+            ASSERT_TRUE(IsPlayerInTheOpen(game)) << "frame " << frame << " of play";
+            game.Step();
+        }
+    }
 }
 
 TEST(LevelTutorial, SurvivesAFirstFishThatIsEatenBeforeItIsPresented) {
