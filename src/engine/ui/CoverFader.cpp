@@ -16,6 +16,8 @@ namespace {
 
 // A fader looks for covers on one frame in this many, each on a turn of its own, and fades on every frame.
 constexpr std::int64_t kFramesPerLook = 4;
+// Of the margin kept from a cover, the share kept from a body that keeps signs off it.
+constexpr float kBodyMarginShare = 0.25f;
 
 /// What signs give way to, as the first fader of a frame found it: every fish carries a fader, and finding
 /// where the covers lie costs more than all the rest of its work.
@@ -84,10 +86,14 @@ bool CoverFader::IsCovered() const {
         if (!rect) {
             return false;
         }
-        const Rect near = rect->Grown(Vector2(margin));
-        return std::ranges::any_of(covers.rects, [&](const Rect& cover) { return near.Overlaps(cover); }) ||
+        // A bar stands still, so a sign fades well before it; a body is met at fighting distance, where a
+        // sign beside it still tells the player what it is up against, so it gives way only close by.
+        const Rect nearCover = rect->Grown(Vector2(margin));
+        const Rect nearBody = rect->Grown(Vector2(margin * kBodyMarginShare));
+        return std::ranges::any_of(covers.rects,
+                                   [&](const Rect& cover) { return nearCover.Overlaps(cover); }) ||
                std::ranges::any_of(covers.bodies, [&](const auto& body) {
-                   return body.second.Overlaps(near) && !(own && body.first->IsChildOf(*own));
+                   return body.second.Overlaps(nearBody) && !(own && body.first->IsChildOf(*own));
                });
     };
     // The sign's own rectangle holds what it shows, so a sign that lies clear of everything by it is clear.
