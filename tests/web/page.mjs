@@ -63,7 +63,14 @@ export const phone = {viewport: {width: 390, height: 844}, deviceScaleFactor: 2,
 export async function WaitFor(what, seconds, condition, every = 100) {
     const end = Date.now() + seconds * 1000;
     for (;;) {
-        const value = await condition();
+        const value = await Promise.resolve().then(condition).catch((error) => {
+            // A page that starts again, as it does when a new version of the site takes over, ends whatever
+            // was asked of it: that is no answer yet, and it is asked again.
+            if (/Execution context was destroyed|navigation/i.test(error.message)) {
+                return undefined;
+            }
+            throw error;
+        });
         if (value) {
             return value;
         }

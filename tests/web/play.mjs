@@ -274,9 +274,10 @@ try {
     });
 
     await Step('with no network, the game starts from its offline copy', async () => {
-        await page.evaluate(() => navigator.serviceWorker.ready);
-        await WaitFor('the offline copy', 60, () => page.evaluate(async () =>
-            (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null));
+        await WaitFor('the offline copy', 60, () => page.evaluate(async () => {
+            await navigator.serviceWorker.ready;
+            return (await caches.keys()).length > 0 && navigator.serviceWorker.controller !== null;
+        }));
         await context.setOffline(true);
         await page.reload();
         await WaitFor('the first frame offline', 90, async () => (await FramesDrawn(page)) > 0);
