@@ -3,10 +3,12 @@
 // The kill trial: Chromium with a profile of its own plays Minnow by touch, and is killed, all of its processes
 // at once, at moments that the seed draws; each time it starts again on the same profile. Half of the KILLS
 // fall in the tutorial, played from the first start, and half in the menu of a player who has won it, as
-// talents are drawn and paid for. Every start must find each stored save file whole, start the game with no
-// error, and find at least the progress (coins, stars, tutorial, wins, draws) that was in storage a second
-// before the kill, with coins spent only on a draw that was kept, and every checkpoint that the game had
-// reported two seconds before it: each is stored as it is reported.
+// talents are drawn and paid for. In the long form (20 kills or more) the tutorial is won by touch, its last
+// life playing on to the win, and the talents are then drawn on the same profile with the coins that it paid.
+// Every start must find each stored save file whole, start the game with no error, and find at least the
+// progress (coins, stars, tutorial, wins, draws) that was in storage a second before the kill, with coins spent
+// only on a draw that was kept, and every checkpoint that the game had reported two seconds before it: each is
+// stored as it is reported.
 
 import {spawn} from 'node:child_process';
 import {mkdtempSync, rmSync} from 'node:fs';
@@ -26,6 +28,8 @@ if (!siteFolder || !(kills > 0)) {
     process.exit(2);
 }
 const kSettled = 2000;  // ms from a checkpoint to when it must be in storage
+const winning = kills >= 20;
+const kContinue = [195, 612];  // the button under the tutorial's Victory
 
 /// Numbers in [0, 1) that depend on the seed alone.
 function Dice(seed) {
@@ -144,13 +148,51 @@ async function Draw(page, finger, logged, stop, said) {
     }
 }
 
+/// The nearest large red fish, the tutorial's second kind, as an angle on the screen like `WayToPrey`'s. Only
+/// dense clusters count: corals, starfish and the label over the boss's gate hold a few such samples too.
+function WayToRedFish(picture) {
+    const red = (r, g, b) => r > 120 && g < 62 && b >= 45 && b < 86 && r - b > 50;
+    const cells = new Map();
+    const player = [picture.width / 2, picture.height / 2];
+    for (let y = Math.floor(picture.height * 0.12); y < picture.height * 0.9; y += 2) {
+        for (let x = 0; x < picture.width; x += 2) {
+            if (red(...picture.at(x, y))) {
+                const key = `${Math.floor(x / 16)},${Math.floor(y / 16)}`;
+                const [sx, sy, count] = cells.get(key) ?? [0, 0, 0];
+                cells.set(key, [sx + x, sy + y, count + 1]);
+            }
+        }
+    }
+    let best = null;
+    for (const [sx, sy, count] of cells.values()) {
+        const at = [sx / count, sy / count];
+        const distance = Math.hypot(at[0] - player[0], at[1] - player[1]);
+        if (count >= 20 && (!best || distance < best.distance)) {
+            best = {at, distance};
+        }
+    }
+    return best && Math.atan2(best.at[1] - player[1], best.at[0] - player[0]);
+}
+
+/// Whether the green Continue button of the tutorial's Victory shows.
+function ShowsContinue(picture) {
+    let green = 0;
+    for (let x = 120; x < 270; x += 5) {
+        const [r, g, b] = picture.at(x, kContinue[1]);
+        green += g > 170 && r < 190 && b < 100 ? 1 : 0;
+    }
+    return green >= 20;
+}
+
 /// Plays as the browser test does, until `stop` is set: taps through the greeting, then steers after prey,
 /// and takes the middle card of each offer. Now and then the finger is lifted and put down again, where a
-/// popup about a new fish has its button.
+/// popup about a new fish has its button. In the long form it plays on to the win: it taps through the boss's
+/// callout too, chases the red fish after its callout, follows the arrow to the boss, and taps Continue.
 async function Hunt(page, finger, logged, stop, said) {
     // Each fish that the tutorial shows waits for a tap; the greeting waits for the first.
-    const shown = () => ['FirstTutorialFish', ...said.map((line) => /^\[Checkpoint\] (\w+TutorialFish)_Start/.exec(line.text)?.[1])
-        .filter(Boolean)];
+    const callout = winning ? /^\[Checkpoint\] (\w+TutorialFish|BossTutorial)_Start/
+                            : /^\[Checkpoint\] (\w+TutorialFish)_Start/;
+    const shown = () => ['FirstTutorialFish', ...said.map((line) => callout.exec(line.text)?.[1]).filter(Boolean)];
     const middle = [phone.viewport.width / 2, phone.viewport.height / 2];
     const origin = [middle[0], phone.viewport.height * 0.75];
     let angle = -Math.PI / 2;
@@ -168,11 +210,22 @@ async function Hunt(page, finger, logged, stop, said) {
             await Sleep(800);
             continue;
         }
+        if (winning && ShowsContinue(picture)) {
+            await finger.up();
+            await finger.tap(...kContinue);
+            await Sleep(1500);
+            continue;
+        }
         if (steps % 20 === 0 || !finger.at) {
             await finger.up();
+            if (winning) {
+                // Whatever callout shows again after a restart, unreported.
+                await finger.tap(...middle);
+            }
             await finger.down(...origin);
         }
-        angle = WayToPrey(picture) ?? angle + 0.5;
+        const red = winning && logged(/SecondTutorialFish_Start/) && !logged(/BossTutorial_Start/);
+        angle = (red ? WayToRedFish(picture) : null) ?? WayToPrey(picture) ?? angle + 0.5;
         await finger.move(origin[0] + 70 * Math.cos(angle), origin[1] + 70 * Math.sin(angle));
         await Sleep(150);
     }
@@ -185,12 +238,17 @@ console.log(`     the kill trial's seed is ${seedText}`);
 const faults = [];
 let killed = 0;
 let reportedInAll = 0;
+const trials = [];
 
-/// Kills the browser `kills` times as it plays in the way of `play`, on a profile of its own.
-async function Campaign(name, kills, play, seed) {
-    const profile = mkdtempSync(join(tmpdir(), 'minnow-kills-'));
-    let before = Progress({});
-    let reported = [];
+/// A profile, with what its store held a second before its last kill, and the checkpoints reported by then.
+function Trial() {
+    return {profile: mkdtempSync(join(tmpdir(), 'minnow-kills-')), before: Progress({}), reported: []};
+}
+
+/// Kills the browser `kills` times as it plays in the way of `play`, on the profile of `trial`; then, if `until`
+/// is given, the last life plays on until it holds, and the browser is killed once more when its saves have settled.
+async function Campaign(name, kills, play, {trial, seed, until}) {
+    let {profile, before, reported} = trial;
     try {
         for (let life = 0; ; ++life) {
             const browser = await StartChromium(profile);
@@ -202,16 +260,44 @@ async function Campaign(name, kills, play, seed) {
             browser.page.on('pageerror', (error) => said.push({type: 'error', text: String(error), at: Date.now()}));
             await browser.page.goto(site.url);
             await WaitFor('the first frame', 90, () => FramesDrawn(browser.page));
-            const found = Faults(await StoredSaves(browser.page), before, reported);
+            const stored = await StoredSaves(browser.page);
+            const found = Faults(stored, before, reported);
+            // The game reports each checkpoint once in all, so in the long form the play goes by what is stored
+            // too: a later life sees the tutorial's callouts again, unreported.
+            const earlier = (winning ? Progress(stored).checkpoints : [])
+                .map((checkpoint) => `[Checkpoint] ${checkpoint}`);
+            const logged = (pattern) => said.some((line) => pattern.test(line.text)) ||
+                earlier.some((line) => pattern.test(line));
             faults.push(...found.map((fault) => `${name}, after kill ${life}: ${fault}`));
             if (life === kills || found.length) {
+                if (until && !found.length) {
+                    const stop = {now: false};
+                    const playing = play(browser.page, browser.finger, logged, stop, said).catch(() => {});
+                    try {
+                        await WaitFor(until.what, until.seconds, () => until.holds(browser.page, logged), 1000);
+                        await Sleep(kSettled);
+                        before = Progress(await StoredSaves(browser.page));
+                    } finally {
+                        stop.now = true;
+                        await browser.kill();
+                        await playing;
+                    }
+                    const errors = said.filter((line) => line.type === 'error');
+                    if (errors.length) {
+                        faults.push(`${name}, its last life: the game said ${errors[0].text}`);
+                    }
+                    reported = [...new Set([...reported, ...said
+                        .map((line) => /^\[Checkpoint\] (\S+)/.exec(line.text)?.[1]).filter(Boolean)])];
+                    console.log(`     ${name}: ${until.what}, ${((Date.now() - started) / 1000).toFixed(0)} s into ` +
+                                `the trial, with stored ${JSON.stringify(before)}`);
+                    break;
+                }
                 await browser.kill();
                 break;
             }
             // The life ends at a moment that the dice draw: mostly soon, now and then after a long play.
             const seconds = 2 + dice() * (dice() < 0.3 ? 90 : 20);
             const stop = {now: false};
-            const logged = (pattern) => said.some((line) => pattern.test(line.text));
             const playing = play(browser.page, browser.finger, logged, stop, said).catch(() => {});
             await Sleep((seconds - 1) * 1000);
             before = Progress(await StoredSaves(browser.page));
@@ -232,20 +318,34 @@ async function Campaign(name, kills, play, seed) {
                         JSON.stringify({...before, checkpoints: before.checkpoints.length}));
         }
     } finally {
-        reportedInAll += reported.length;
-        rmSync(profile, {recursive: true, force: true});
+        Object.assign(trial, {before, reported});
     }
 }
 
 try {
     // The tutorial, played from the first start; then talents drawn in the menu, the coins paid for each.
+    // The long form wins it by touch first, and draws with the coins that the win paid, on the same profile.
     const hunting = Math.ceil(kills / 2);
-    await Campaign('the tutorial', hunting, Hunt);
+    const won = {
+        what: 'the tutorial won by touch, and its Continue tapped',
+        seconds: 600,
+        holds: async (page, logged) => Progress(await StoredSaves(page)).tutorial === 1 &&
+            logged(/\[Checkpoint\] MenuTutorial_Start/),
+    };
+    const tutorial = Trial();
+    trials.push(tutorial);
+    await Campaign('the tutorial', hunting, Hunt, {trial: tutorial, until: winning ? won : null});
     if (!faults.length) {
-        await Campaign('the talents', kills - hunting, Draw, SeedWinner);
+        const talents = winning ? tutorial : Trial();
+        trials.push(talents);
+        await Campaign('the talents', kills - hunting, Draw, {trial: talents, seed: winning ? null : SeedWinner});
     }
 } finally {
     site.close();
+    for (const trial of new Set(trials)) {
+        reportedInAll += trial.reported.length;
+        rmSync(trial.profile, {recursive: true, force: true});
+    }
 }
 const minutes = ((Date.now() - started) / 60000).toFixed(1);
 for (const fault of faults) {
