@@ -139,29 +139,6 @@ TEST(Talents, TheMarkerGoesWhenADrawLeavesTooLittleForTheDearerNextOne) {
     EXPECT_FALSE(marker.showed());
 }
 
-TEST(Talents, TheCardsKeepTheirPlacesFromOneVisitToTheNext) {
-    TestMenu menu(10000);
-    for (int star = 0; star < 3; ++star) {
-        menu.talents().back().Upgrade();  // so that every draw is of a talent before it
-    }
-    const auto order = [&] {
-        std::vector<std::string> ids;
-        for (const Ref<TalentCardView>& card : Cards(menu)) {
-            ids.push_back(card->config() ? card->config()->id() : "back");
-        }
-        return ids;
-    };
-    menu.OpenTab("Talents");
-    for (int draw = 0; draw < 3; ++draw) {
-        menu.Press(kDraw);
-        menu.Collect();
-    }
-    const std::vector<std::string> seen = order();
-    menu.Visit();
-    menu.OpenTab("Talents");
-    EXPECT_EQ(order(), seen);
-}
-
 TEST(Talents, ExactlyThePriceBuysADrawAndACoinLessDoesNot) {
     for (const int lacking : {0, 1}) {
         SCOPED_TRACE(fmt::format("{} coin short", lacking));

@@ -54,23 +54,9 @@ void TalentsCollectionPresenter::OnUpgrade(TalentModel& model) {
         used->card->SetStars(model.count());
         return;
     }
-    // Backs are all alike, so one of them turns. It goes where the next visit will deal the talent, among the
-    // owned cards in the order of the collection, so that no card changes places from one visit to the next.
-    const auto later = std::ranges::find_if(
-        _usedCards, [&](const CardData& used) { return PlaceOf(*used.model) > PlaceOf(model); });
-    const auto at = later - _usedCards.begin();
-    TalentCardView& card = *_unavailableCards.front();
+    // Backs are all alike, so the first one turns, and the owned cards stay together.
+    TurnUp(model, *_unavailableCards.front());
     _unavailableCards.erase(_unavailableCards.begin());
-    card.transform().setSiblingIndex(static_cast<int>(at));
-    card.Show(model.config(), model.count());
-    _usedCards.insert(_usedCards.begin() + at, {model, card});
-}
-
-std::ptrdiff_t TalentsCollectionPresenter::PlaceOf(const TalentModel& model) const {
-    const std::list<TalentModel>& models = upgradeManager()->models();
-    return std::ranges::distance(models.begin(), std::ranges::find_if(models, [&](const TalentModel& other) {
-                                     return &other == &model;
-                                 }));
 }
 
 }  // namespace minnow

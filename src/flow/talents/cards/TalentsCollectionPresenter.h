@@ -28,8 +28,6 @@ private:
     void Deal(TalentModel& model);
     void TurnUp(TalentModel& model, TalentCardView& card);
     void OnUpgrade(TalentModel& model);
-    /// Where the model stands in the collection.
-    std::ptrdiff_t PlaceOf(const TalentModel& model) const;
 
     MonoPool<TalentCardView> _cardPool;
     float _cardShowDelay = 0;  // seconds between two cards
