@@ -1,7 +1,13 @@
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <list>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,6 +55,25 @@ TEST(StandardLibrary, NumbersReadAsFromCharsReadsThem) {
         EXPECT_EQ(error, text == "nan" ? std::errc{} : std::errc::result_out_of_range) << text;
     }
     EXPECT_TRUE(std::isnan(single));
+}
+
+// The range algorithms that the web's library lacks find, order and measure as the standard's do.
+TEST(StandardLibrary, RangeAlgorithmsFillInForTheWeb) {
+    const std::list<int> listed = {4, 8, 15};
+    EXPECT_EQ(std::ranges::distance(listed.begin(), std::ranges::find(listed, 15)), 2);
+    EXPECT_EQ(std::ranges::distance(listed.begin(), listed.end()), 3);
+
+    std::vector<float> values = {5, 1, 4, 2, 3};
+    const auto middle = values.begin() + 2;
+    std::ranges::nth_element(values, middle);
+    EXPECT_EQ(*middle, 3);
+    EXPECT_TRUE(std::all_of(values.begin(), middle, [](float value) { return value <= 3; }));
+    std::ranges::nth_element(values, values.begin(), std::ranges::greater{});
+    EXPECT_EQ(values.front(), 5);
+
+    const std::vector<std::pair<int, float>> pairs = {{1, 0.5F}, {2, 0.9F}, {3, 0.1F}};
+    EXPECT_EQ(std::ranges::max(pairs, {}, &std::pair<int, float>::second).first, 2);
+    EXPECT_EQ(std::ranges::max(pairs, std::ranges::greater{}, &std::pair<int, float>::second).first, 3);
 }
 
 }  // namespace
