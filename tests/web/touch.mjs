@@ -36,9 +36,8 @@ export function Sleep(milliseconds) {
 }
 
 /// The nearest cluster of samples of a colour, in CSS pixels, as seen from the player at the middle of the
-/// screen, where the camera follows it; between the radii, and out of the interface's bars and buttons. A cluster
-/// counts from `least` samples in a cell.
-function Nearest(picture, isColour, [nearest, farthest], least = 4) {
+/// screen, where the camera follows it; between the radii, and out of the interface's bars and buttons.
+function Nearest(picture, isColour, [nearest, farthest]) {
     const cell = 16;
     const cells = new Map();
     const player = [picture.width / 2, picture.height / 2];
@@ -57,7 +56,7 @@ function Nearest(picture, isColour, [nearest, farthest], least = 4) {
     for (const [sx, sy, count] of cells.values()) {
         const at = [sx / count, sy / count];
         const distance = Math.hypot(at[0] - player[0], at[1] - player[1]);
-        if (count >= least && (!best || distance < best.distance)) {
+        if (count >= 4 && (!best || distance < best.distance)) {
             best = {at, distance};
         }
     }
@@ -71,13 +70,6 @@ export function WayToPrey(picture) {
     const sprat = (r, g, b) => r > 225 && g < 150 && b >= 168 && b - g >= 56;
     const arrow = (r, g, b) => r > 225 && g >= 186 && g < 220 && b < 72;
     return Nearest(picture, sprat, [0, Infinity]) ?? Nearest(picture, arrow, [60, 150]);
-}
-
-/// Which way to swim to the nearest large red fish, the tutorial's second kind, as an angle like `WayToPrey`'s.
-/// Only dense clusters count: corals, starfish and the label over the boss's gate hold a few such samples too.
-export function WayToRedFish(picture) {
-    const red = (r, g, b) => r > 120 && g < 62 && b >= 45 && b < 86 && r - b > 50;
-    return Nearest(picture, red, [0, Infinity], 20);
 }
 
 /// Whether the cards of an offer of upgrades fill the middle of the screen. They come in green, and once they
