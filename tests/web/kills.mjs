@@ -19,7 +19,7 @@ import {chromium} from 'playwright-core';
 
 import {Chromium, FramesDrawn, Serve, StoreSaves, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ReadPng} from './picture.mjs';
-import {Finger, ShowsCards, Sleep, WayToPrey} from './touch.mjs';
+import {FindPlayer, Finger, SeePrey, SeeRedFish, ShowsCards, Sleep, Steering} from './touch.mjs';
 
 const [siteFolder, killsText, seedText = '1'] = process.argv.slice(2);
 const kills = Number(killsText);
@@ -148,32 +148,6 @@ async function Draw(page, finger, logged, stop, said) {
     }
 }
 
-/// The nearest large red fish, the tutorial's second kind, as an angle on the screen like `WayToPrey`'s. Only
-/// dense clusters count: corals, starfish and the label over the boss's gate hold a few such samples too.
-function WayToRedFish(picture) {
-    const red = (r, g, b) => r > 120 && g < 62 && b >= 45 && b < 86 && r - b > 50;
-    const cells = new Map();
-    const player = [picture.width / 2, picture.height / 2];
-    for (let y = Math.floor(picture.height * 0.12); y < picture.height * 0.9; y += 2) {
-        for (let x = 0; x < picture.width; x += 2) {
-            if (red(...picture.at(x, y))) {
-                const key = `${Math.floor(x / 16)},${Math.floor(y / 16)}`;
-                const [sx, sy, count] = cells.get(key) ?? [0, 0, 0];
-                cells.set(key, [sx + x, sy + y, count + 1]);
-            }
-        }
-    }
-    let best = null;
-    for (const [sx, sy, count] of cells.values()) {
-        const at = [sx / count, sy / count];
-        const distance = Math.hypot(at[0] - player[0], at[1] - player[1]);
-        if (count >= 20 && (!best || distance < best.distance)) {
-            best = {at, distance};
-        }
-    }
-    return best && Math.atan2(best.at[1] - player[1], best.at[0] - player[0]);
-}
-
 /// Whether the green Continue button of the tutorial's Victory shows.
 function ShowsContinue(picture) {
     let green = 0;
@@ -195,7 +169,7 @@ async function Hunt(page, finger, logged, stop, said) {
     const shown = () => ['FirstTutorialFish', ...said.map((line) => callout.exec(line.text)?.[1]).filter(Boolean)];
     const middle = [phone.viewport.width / 2, phone.viewport.height / 2];
     const origin = [middle[0], phone.viewport.height * 0.75];
-    let angle = -Math.PI / 2;
+    const steering = new Steering(-Math.PI / 2);
     for (let steps = 0; !stop.now; ++steps) {
         if (shown().some((fish) => !logged(new RegExp(`\\[Checkpoint\\] ${fish}_Complete`)))) {
             await finger.up();
@@ -224,8 +198,12 @@ async function Hunt(page, finger, logged, stop, said) {
             }
             await finger.down(...origin);
         }
-        const red = winning && logged(/SecondTutorialFish_Start/) && !logged(/BossTutorial_Start/);
-        angle = (red ? WayToRedFish(picture) : null) ?? WayToPrey(picture) ?? angle + 0.5;
+        // The red fish comes once the group is eaten, in this life: the stored checkpoints tell of earlier ones.
+        const died = (fish) => said.some((line) => line.text.startsWith(`${fish} die`));
+        const red = winning && ['Second', 'Third', 'Fourth', 'Fifth'].every(died) && !died('Chomper');
+        const player = FindPlayer(picture);
+        const sight = (red ? SeeRedFish(picture, player) : null) ?? SeePrey(picture, player);
+        const angle = steering.way(sight, Date.now());
         await finger.move(origin[0] + 70 * Math.cos(angle), origin[1] + 70 * Math.sin(angle));
         await Sleep(150);
     }

@@ -11,7 +11,7 @@ import {join} from 'node:path';
 
 import {FramesDrawn, LaunchChromium, Serve, StoreSaves, StoredSaves, WaitFor, phone} from './page.mjs';
 import {ChangedShare, ReadPng} from './picture.mjs';
-import {Finger, ShowsCards, Sleep, WayToPrey} from './touch.mjs';
+import {Finger, SeePrey, ShowsCards, Sleep, Steering} from './touch.mjs';
 
 const [siteFolder, shots] = process.argv.slice(2);
 if (!siteFolder) {
@@ -123,12 +123,12 @@ async function Step(name, work) {
     }
 }
 
-/// Steers towards the nearest prey in sight, or round in a wide circle while there is none, until `done`.
-/// The finger is lifted and put down again now and then, where a popup about a new fish has its button.
+/// Steers towards the nearest prey in sight, round what blocks the way, and on while there is none, until
+/// `done`. The finger is lifted and put down again now and then, where a popup about a new fish has its button.
 async function Hunt(page, finger, what, seconds, done) {
     const origin = [phone.viewport.width / 2, phone.viewport.height * 0.75];
     const reach = 70;  // CSS pixels from where the finger went down: the stick at full tilt
-    let angle = -Math.PI / 2;  // up the screen, where the first fish waits
+    const steering = new Steering(-Math.PI / 2);  // up the screen, where the first fish waits
     let steps = 0;
     try {
         await WaitFor(what, seconds, async () => {
@@ -139,10 +139,13 @@ async function Hunt(page, finger, what, seconds, done) {
                 await finger.up();
                 await finger.down(...origin);
             }
-            angle = WayToPrey(await Shot(page, 'hunt')) ?? angle + 0.5;
+            const angle = steering.way(SeePrey(await Shot(page, 'hunt')), Date.now());
             await finger.move(origin[0] + reach * Math.cos(angle), origin[1] + reach * Math.sin(angle));
             return false;
         }, 250);
+    } catch (error) {
+        error.message += `: ${steering}`;
+        throw error;
     } finally {
         await finger.up();
     }
