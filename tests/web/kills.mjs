@@ -192,10 +192,8 @@ async function Hunt(page, finger, logged, stop, said) {
         }
         if (steps % 20 === 0 || !finger.at) {
             await finger.up();
-            if (winning) {
-                // Whatever callout shows again after a restart, unreported.
-                await finger.tap(...middle);
-            }
+            // Whatever callout shows again after a restart, unreported.
+            await finger.tap(...middle);
             await finger.down(...origin);
         }
         // The red fish comes once the group is eaten, in this life: the stored checkpoints tell of earlier ones.
@@ -240,10 +238,9 @@ async function Campaign(name, kills, play, {trial, seed, until}) {
             await WaitFor('the first frame', 90, () => FramesDrawn(browser.page));
             const stored = await StoredSaves(browser.page);
             const found = Faults(stored, before, reported);
-            // The game reports each checkpoint once in all, so in the long form the play goes by what is stored
-            // too: a later life sees the tutorial's callouts again, unreported.
-            const earlier = (winning ? Progress(stored).checkpoints : [])
-                .map((checkpoint) => `[Checkpoint] ${checkpoint}`);
+            // The game reports each checkpoint once in all, so the play goes by what is stored too: a later life
+            // sees the tutorial's callouts again, unreported.
+            const earlier = Progress(stored).checkpoints.map((checkpoint) => `[Checkpoint] ${checkpoint}`);
             const logged = (pattern) => said.some((line) => pattern.test(line.text)) ||
                 earlier.some((line) => pattern.test(line));
             faults.push(...found.map((fault) => `${name}, after kill ${life}: ${fault}`));
