@@ -108,6 +108,18 @@ TEST(Fish, AFighterIsUrgentToSeeWhileItCouldReachThePlayerSoonAndAlive) {
     EXPECT_FALSE(sight.urgent()) << "once dead";
 }
 
+// A boss's dash reaches farther than two seconds of its slow swim; far off, behind its gate, the bars stay.
+TEST(Fish, ABossIsUrgentToSeeFromAsFarAsItCanStrike) {
+    TestLevel level("Boss: {extends: templates/bosses/prince_nibble, position: [11, 1, 0]}");
+    CharacterView& boss = level.Get<CharacterView>("Boss");
+    boss.movement().blocker().Add("held for the test");
+    level.Advance(0.1f);
+    const InSight& sight = level.Get<InSight>("Boss/Size/Bulk");
+    EXPECT_TRUE(sight.urgent()) << "11 off: within its reach of 12 from its sight's edge";
+    boss.transform().setPosition({20, 1, 0});
+    EXPECT_FALSE(sight.urgent());
+}
+
 TEST(Fish, ItsViewGoesWithItsLifeAndItsParticlesPlayWhenItIsEaten) {
     StillFish level;
     Object& parts = level.Spawn(R"(

@@ -1,5 +1,7 @@
 #include "gameplay/enemies/views/ThreatSight.h"
 
+#include <algorithm>
+
 #include "core/maths/VectorExtensions.h"
 #include "gameplay/enemies/CharacterView.h"
 #include "gameplay/enemies/movement/AgentMovementModule.h"
@@ -10,6 +12,7 @@ namespace minnow {
 void ThreatSight::Describe(Fields<ThreatSight>& fields) {
     fields.Data("_sight", &ThreatSight::_sight);
     fields.Data("_seconds", &ThreatSight::_seconds).AtLeast(0);
+    fields.Data("_reach", &ThreatSight::_reach).AtLeast(0);
 }
 
 void ThreatSight::OnEnable() {
@@ -28,7 +31,7 @@ bool ThreatSight::IsThreat() {
     if (!_player) {
         _player = player().body();
     }
-    const float reach = _agent->speed() * _seconds + _sight->radius();
+    const float reach = std::max(_agent->speed() * _seconds, _reach) + _sight->radius();
     return !character().isDead() && SqrDistance(_sight->transform(), *_player) <= reach * reach;
 }
 

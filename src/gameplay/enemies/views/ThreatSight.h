@@ -7,7 +7,7 @@
 namespace minnow {
 
 /// Makes its fish urgent to see while it could reach the player in a moment, so that even the bars over the
-/// play give way to it there.
+/// play give way to it there: within `_seconds` of its speed at the time, or `_reach`, whichever is farther.
 class ThreatSight final : public FishComponent {
 public:
     static void Describe(Fields<ThreatSight>& fields);
@@ -19,6 +19,7 @@ private:
 
     Ref<InSight> _sight;
     float _seconds = 2;  // of its speed at the time, from the edge of its sight to the player
+    float _reach = 0;    // units from the edge of its sight to the player, however slow it swims
     // Looked up once: each bar that gives way asks every fighter in every frame.
     Ref<Agent> _agent;
     Ref<Transform> _player;
