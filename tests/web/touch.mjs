@@ -187,7 +187,7 @@ export class Steering {
         }
         this.round = null;
         if (kind === 'nothing') {
-            // On, turning a little every second and a half.
+            // On, turning by a sixth of a circle or so every second and a half.
             if (now - this.since > 1500) {
                 this.since = now;
                 this.angle += 1;
