@@ -159,9 +159,10 @@ function ShowsContinue(picture) {
 }
 
 /// Plays as the browser test does, until `stop` is set: taps through the greeting, then steers after prey,
-/// and takes the middle card of each offer. Now and then the finger is lifted and put down again, where a
-/// popup about a new fish has its button. In the long form it plays on to the win: it taps through the boss's
-/// callout too, chases the red fish after its callout, follows the arrow to the boss, and taps Continue.
+/// round what blocks the way, and takes the middle card of each offer. Now and then the finger is lifted and
+/// put down again, where a popup about a new fish has its button, after a tap on whatever callout shows. In
+/// the long form it plays on to the win: it taps through the boss's callout too, chases the red fish once the
+/// group is eaten, follows the arrow to the boss, and taps Continue.
 async function Hunt(page, finger, logged, stop, said) {
     // Each fish that the tutorial shows waits for a tap; the greeting waits for the first.
     const callout = winning ? /^\[Checkpoint\] (\w+TutorialFish|BossTutorial)_Start/
